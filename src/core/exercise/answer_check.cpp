@@ -1,0 +1,33 @@
+#include "exercise/answer_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "numbers/decimal_text.h"
+
+bool parseDecimal(std::string_view text, double& value) {
+  std::string copy(text);
+  const std::size_t comma = copy.find(',');
+  if (comma != std::string::npos) copy[comma] = '.';
+  const auto read = readDecimalDouble(copy, '.');
+  if (!read) return false;
+  value = *read;
+  return true;
+}
+
+bool parseAnswer(std::string_view text, double& value) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return parseDecimal(text, value);
+  double numerator = 0;
+  double denominator = 0;
+  if (!parseDecimal(text.substr(0, slash), numerator)) return false;
+  if (!parseDecimal(text.substr(slash + 1), denominator)) return false;
+  if (denominator == 0) return false;
+  value = numerator / denominator;
+  return true;
+}
+
+bool isClose(long double answer, long double expected) {
+  if (answer == 0) return expected == 0;
+  return std::fabs((answer - expected) / answer) < 0.001L;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Reads a typed number with a decimal comma or point (only the first comma counts as the
+// separator). False for anything else, including blanks after the number.
+bool parseDecimal(std::string_view text, double& value);
+// Like parseDecimal, or a fraction "numerator/denominator" split at the first "/".
+// On failure value is left as it was.
+bool parseAnswer(std::string_view text, double& value);
+// Relative error measured against the pupil's answer, strictly below 0.001; an answer of
+// exactly zero is close only to exactly zero.
+bool isClose(long double answer, long double expected);

@@ -1,0 +1,3 @@
+// TEMPORARY until the formula typesetter lands.
+#include "formula/draw_formula.h"
+void drawFormula(Canvas&, const std::string&, int) {}
