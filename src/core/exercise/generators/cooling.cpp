@@ -1,0 +1,3 @@
+// TEMPORARY: replaced by the real generator as it lands.
+#include "exercise/problem.h"
+std::unique_ptr<TProblem> TProblem::CreateCooling(Random&) { return nullptr; }
