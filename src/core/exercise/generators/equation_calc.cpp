@@ -1,3 +1,74 @@
-// TEMPORARY: replaced by the real generator as it lands.
+#include <cmath>
+
 #include "exercise/problem.h"
-std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random&) { return nullptr; }
+#include "numbers/decimal_text.h"
+#include "numbers/tnumber.h"
+
+namespace {
+
+struct CalcEquation {
+  std::string formula;
+  long double factor;    // A
+  long double base;      // B
+  long double alone;     // C
+  long double constant;  // D
+};
+
+// C = A · B^x + D in one of its written forms, with its numbers.
+CalcEquation drawEquation(Random& random) {
+  TNumber a = TNumber::CreateSignificant(random, 2, -2, 2);
+  TNumber b = TNumber::CreateSignificant(random, 2, -2, 0);
+  TNumber c = TNumber::CreateSignificant(random, 2, -2, 2);
+  TNumber d = TNumber::CreateSignificant(random, 2, -2, 2);
+  if (random.chance(30)) a.value = 1;
+  if (random.chance(30)) d.value = 0;
+  if (random.chance(30)) c.value = -c.value;
+  // Keeps (C - D) / A positive, so that its logarithm exists.
+  if (c.value < d.value) a.value = -a.value;
+
+  std::string side = c.toText();
+  std::string term = b.toText() + "^x";
+  if (random.below(2) == 0) {
+    b.redrawFraction(random, 9);
+    term = "\\(" + b.toText() + "\\)^x";
+  }
+  if (a.value == -1) {
+    term = "-" + term;
+  } else if (a.value != 1) {
+    term = a.toText() + " · " + term;
+  }
+  if (d.value != 0) {
+    std::string constant = d.toText();
+    swapMaybe(random, 50, term, constant);
+    if (!constant.empty() && constant[0] == '-') {
+      // A negative power term after the constant: one minus between them, none of its own.
+      constant.erase(0, constant.size() > 1 && constant[1] == ' ' ? 2 : 1);
+      term += " - " + constant;
+    } else {
+      term += " + " + constant;
+    }
+  }
+  swapMaybe(random, 33, side, term);
+  return {side + " = " + term, a.value, b.value, c.value, d.value};
+}
+
+// Equal up to the binary rounding of m · 10^k: 20 · 10^-2 and 2 · 10^-1 are both 0,2.
+bool sameNumber(long double x, long double y) {
+  return std::fabs(x - y) <= 1e-12L * std::fabs(y);
+}
+
+}  // namespace
+
+std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random& random) {
+  auto problem = std::make_unique<TProblem>();
+  problem->taskText = "Löse folgende Exponentialgleichung mit dem Taschenrechner:";
+  // C = D leaves no solution and B = 1 leaves no power to solve for: such a draw is
+  // discarded and the whole exercise drawn again.
+  CalcEquation eq = drawEquation(random);
+  while (sameNumber(eq.alone, eq.constant) || sameNumber(eq.base, 1)) eq = drawEquation(random);
+  problem->formula1 = eq.formula;
+  const long double x = std::log((eq.alone - eq.constant) / eq.factor) / std::log(eq.base);
+  problem->setAnswerLabels({"x = "});
+  problem->answerValues[0] = decimalText(x);
+  return problem;
+}
