@@ -1,0 +1,128 @@
+#include "graph/koordinatensystem.h"
+
+#include <cmath>
+#include <string>
+
+#include "graph/pixel_conversion.h"
+#include "numbers/decimal_text.h"
+#include "platform/color.h"
+
+namespace {
+
+// Grid indices and pixel steps multiply to positions; done in long double and converted
+// safely so that no range, however odd, overflows an int.
+int position(long double base, long double index, long double step) {
+  return roundToPixel(base + index * step);
+}
+
+}  // namespace
+
+Tkoordinatensystem::Tkoordinatensystem(Canvas& canvas, int pixelWidth, int pixelHeight)
+    : canvas(canvas), pixelWidth(pixelWidth), pixelHeight(pixelHeight) {
+  setRange(-6, 6, -4, 1, 1);
+}
+
+void Tkoordinatensystem::setRange(double xMin, double xMax, double yMin, double xStep,
+                                  double yStep) {
+  this->xMin = xMin;
+  this->xMax = xMax;
+  this->yMin = yMin;
+  xGrid = xStep / 2;
+  yGrid = yStep / 2;
+  // Every second grid line carries a tick and a label.
+  xLabelEvery = 2;
+  yLabelEvery = 2;
+  computeScale();
+  drawAxes();
+}
+
+void Tkoordinatensystem::computeScale() {
+  const double span = xMax - xMin;
+  xGridPixels = truncToPixel(static_cast<long double>(xGrid) / span * pixelWidth);
+  // The y range the height covers at the same pixel length per grid step as x.
+  const double ySpan = static_cast<long double>(pixelHeight) * span / pixelWidth * yGrid / xGrid;
+  yMax = static_cast<long double>(yMin) + ySpan;
+  yGridPixels = xGridPixels;
+  firstXLine = truncToPixel(static_cast<long double>(xMin) / xGrid);
+  lastXLine = truncToPixel(static_cast<long double>(xMax) / xGrid);
+  firstYLine = truncToPixel(static_cast<long double>(yMin) / yGrid);
+  lastYLine = truncToPixel(static_cast<long double>(yMax) / yGrid);
+  // The origin follows the exact proportions while the grid step is truncated, so the drawn
+  // range may come out slightly wider than asked for.
+  originX = roundToPixel(-static_cast<long double>(xMin) / span * pixelWidth);
+  originY = roundToPixel(static_cast<long double>(yMax) / ySpan * pixelHeight);
+  xPerPixel = static_cast<long double>(xGrid) / xGridPixels;
+  yPerPixel = static_cast<long double>(yGrid) / yGridPixels;
+}
+
+void Tkoordinatensystem::drawAxes() {
+  canvas.rectangle(0, 0, pixelWidth, pixelHeight);
+
+  canvas.setPenColor(colors::silver);
+  for (int k = firstXLine; k <= lastXLine; ++k) {
+    const int x = position(originX, k, xGridPixels);
+    canvas.moveTo(x, 0);
+    canvas.lineTo(x, pixelHeight);
+  }
+  for (int k = firstYLine; k <= lastYLine; ++k) {
+    const int y = position(originY, -k, yGridPixels);
+    canvas.moveTo(0, y);
+    canvas.lineTo(pixelWidth, y);
+  }
+
+  // The axes go over the grid lines at x = 0 and y = 0.
+  canvas.setPenColor(colors::black);
+  canvas.moveTo(originX, 0);
+  canvas.lineTo(originX, pixelHeight);
+  canvas.moveTo(0, originY);
+  canvas.lineTo(pixelWidth, originY);
+
+  for (int i = firstXLine / xLabelEvery; i <= lastXLine / xLabelEvery; ++i) {
+    if (i == 0) continue;
+    const int x = position(originX, i, static_cast<long double>(xGridPixels) * xLabelEvery);
+    const std::string label = decimalText(static_cast<long double>(i) * xGrid * xLabelEvery);
+    canvas.moveTo(x, originY - 2);
+    canvas.lineTo(x, originY + 3);
+    canvas.textOut(x - canvas.textWidth(label) / 2, originY + 3, label);
+  }
+  for (int j = firstYLine / yLabelEvery; j <= lastYLine / yLabelEvery; ++j) {
+    if (j == 0) continue;
+    const int y = position(originY, -j, static_cast<long double>(yGridPixels) * yLabelEvery);
+    const std::string label = decimalText(static_cast<long double>(j) * yGrid * yLabelEvery);
+    canvas.moveTo(originX - 2, y);
+    canvas.lineTo(originX + 3, y);
+    canvas.textOut(originX - canvas.textWidth(label) - 4, y - canvas.textHeight(label) / 2, label);
+  }
+}
+
+double Tkoordinatensystem::pixelToX(int column) const {
+  return (static_cast<long double>(column) - originX) * xPerPixel;
+}
+
+int Tkoordinatensystem::xToPixel(double x) const {
+  return roundToPixel(static_cast<long double>(x) / xPerPixel) + originX;
+}
+
+int Tkoordinatensystem::yToPixel(double y) const {
+  return originY - roundToPixel(static_cast<long double>(y) / yPerPixel);
+}
+
+void Tkoordinatensystem::plot(const TExpoFunction& function) {
+  double a = function.factor;
+  double b = function.base;
+  const double c = function.offset;
+  if (function.divisor != 0 && function.divisor != 1)
+    b = std::pow(static_cast<long double>(b), 1 / function.divisor);
+  // Fold the shift into the factor: a * b^(x - s) = (a * b^-s) * b^x.
+  if (function.shift != 0)
+    a = a * std::pow(static_cast<long double>(b), -static_cast<long double>(function.shift));
+
+  // Start just outside the area, left of it, on the side the curve comes from, so that the
+  // first segment runs in from the edge.
+  canvas.moveTo(-1, a > 0 ? -1 : pixelHeight + 1);
+  for (int i = 0; i <= pixelWidth; ++i) {
+    const double x = pixelToX(i);
+    const double y = a * std::pow(static_cast<long double>(b), static_cast<long double>(x)) + c;
+    canvas.lineTo(xToPixel(x), yToPixel(y));
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cmath>
+
+// Real -> whole pixel without undefined behaviour: a steep curve can give values far outside
+// any image, infinite ones, or (outside the model, e.g. a negative base) NaN. Values are held
+// within a range far beyond every image, where the drawing layer clips them; NaN counts as 0,
+// so an undefined point falls onto the axis instead of anywhere in between.
+inline constexpr long double kPixelLimit = 1e6L;
+
+inline long double clampForPixel(long double value) {
+  if (std::isnan(value)) return 0;
+  if (value > kPixelLimit) return kPixelLimit;
+  if (value < -kPixelLimit) return -kPixelLimit;
+  return value;
+}
+
+// Nearest whole number, ties to the even neighbour.
+inline int roundToPixel(long double value) {
+  return static_cast<int>(std::nearbyint(clampForPixel(value)));
+}
+
+// Cut toward zero.
+inline int truncToPixel(long double value) {
+  return static_cast<int>(clampForPixel(value));
+}
