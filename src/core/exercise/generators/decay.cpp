@@ -1,3 +1,61 @@
-// TEMPORARY: replaced by the real generator as it lands.
+#include <string>
+#include <utility>
+
+#include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
-std::unique_ptr<TProblem> TProblem::CreateDecay(Random&) { return nullptr; }
+#include "numbers/tnumber.h"
+
+namespace {
+
+constexpr int kSpanFirstHighExp = 2;
+constexpr int kSpanRedrawHighExp = 3;
+const std::string kTimeLabel = "Zeit in Tagen:";
+
+}  // namespace
+
+std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
+  for (;;) {
+    const TNumber halfLife = TNumber::CreateSignificant(random, 2, 0, 2);
+    std::string text =
+        "Ein radioaktiver Stoff hat eine Halbwertszeit von " + halfLife.toText() + " Tagen. ";
+    const auto span = drawSpan(random, halfLife.value, kSpanFirstHighExp, kSpanRedrawHighExp);
+    if (!span) continue;  // cannot happen for these half-lives; kept so the loop cannot hang
+    const long double T = halfLife.value;
+    const long double t = span->value;
+
+    switch (random.below(5)) {
+      case 0:
+        text += "Um wie viel Prozent nimmt die Menge in " + span->toText() + " Tagen ab?";
+        return singleAnswerProblem(text, "p in % ", 100 * (1 - remainingShare(t, T)));
+      case 1: {
+        const TNumber atoms = TNumber::CreateSignificant(random, 2, 0, 2);
+        text += "Wie viel ist von " + atoms.toText() + " Millionen Atomen dieses Stoffes in " +
+                span->toText() + " Tagen noch übrig?";
+        return singleAnswerProblem(text,
+                                   "Anzahl in Millionen:", atoms.value * remainingShare(t, T));
+      }
+      case 2: {
+        TNumber before = TNumber::CreateSignificant(random, 2, 0, 2);
+        TNumber after = TNumber::CreateSignificant(random, 2, 0, 2);
+        if (before.value < after.value) std::swap(before, after);
+        text += "Nach welcher Zeit bleiben von den anfangs vorhandenen " + before.toText() +
+                " Millionen Atomen dieses Stoffes noch " + after.toText() + " Millionen übrig?";
+        return singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, after.value / before.value));
+      }
+      case 3: {
+        const TNumber percent = TNumber::CreateSignificant(random, 2, -1, 0);
+        text += "Nach welcher Zeit sind nur noch " + percent.toText() +
+                "% der ursprünglichen Menge vorhanden?";
+        return singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, percent.value / 100));
+      }
+      default: {
+        const TNumber share = drawProperFraction(random);
+        text += "Nach welcher Zeit sind nur noch " + fractionText(share) +
+                " der ursprünglichen Menge vorhanden?";
+        return singleAnswerProblem(
+            text, kTimeLabel,
+            spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator));
+      }
+    }
+  }
+}

@@ -1,3 +1,61 @@
-// TEMPORARY: replaced by the real generator as it lands.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
-std::unique_ptr<TProblem> TProblem::CreateInterest(Random&) { return nullptr; }
+#include "numbers/tnumber.h"
+
+namespace {
+
+const std::vector<std::string> kRates = {"2", "2,5", "3", "3,5", "4", "5", "7", "10", "12"};
+const std::string kAmountLabel = "Betrag in € ";
+
+}  // namespace
+
+std::unique_ptr<TProblem> TProblem::CreateInterest(Random& random) {
+  const int variant = random.below(4);
+  // The amount comes first: the final amount when the start is asked for, else the start.
+  const TNumber drawnAmount = variant == 1 ? TNumber::CreateSignificant(random, 1, 3, 5)
+                                           : TNumber::CreateSignificant(random, 2, 2, 3);
+  const TNumber years = TNumber::CreateRange(random, 4, 30);
+  const TNumber rate = TNumber::CreateChoice(random, kRates);
+  const long double growth = std::pow(1 + rate.value / 100, years.value);
+
+  switch (variant) {
+    case 0: {
+      const TNumber& start = drawnAmount;
+      return singleAnswerProblem("Ein Geldbetrag von " + start.toText() + "€ wurde  mit " +
+                                     rate.toText() + "% für " + years.toText() +
+                                     " Jahre angelegt? Welcher Betrag ergibt sich mit "
+                                     "Zinseszinsen am Ende der Laufzeit?",
+                                 kAmountLabel, start.value * growth);
+    }
+    case 1: {
+      const TNumber& end = drawnAmount;
+      const TNumber start = TNumber::CreateValue(end.value / growth);
+      return singleAnswerProblem("Ein Geldbetrag soll mit " + rate.toText() + "% für " +
+                                     years.toText() +
+                                     " Jahre angelegt werden, so dass mit Zinseszinsen am Ende "
+                                     "der Laufzeit " +
+                                     end.toText() + "€ erreicht werden. Wie viel muss man anlegen?",
+                                 kAmountLabel, start.value);
+    }
+    default: {
+      const TNumber& start = drawnAmount;
+      const TNumber end = TNumber::CreateValue(std::nearbyint(start.value * growth));
+      // The answer is the drawn rate or duration, not one recomputed from the rounded amount.
+      if (variant == 2)
+        return singleAnswerProblem(
+            "Ein Geldbetrag von " + start.toText() + "€ wurde für " + years.toText() +
+                " Jahre angelegt, so dass mit Zinseszinsen am Ende der "
+                "Laufzeit rund " +
+                end.toText() + "€ erreicht werden? Welcher Zinssatz wurde gezahlt?",
+            "p in %", rate.value);
+      return singleAnswerProblem("Wie viele Jahre dauert es, bis ein Geldbetrag von " +
+                                     start.toText() + "€ bei einem Zinssatz von " + rate.toText() +
+                                     "% auf rund " + end.toText() + "€ mit Zinseszinsen anwächst?",
+                                 "Anzahl der Jahre", years.value);
+    }
+  }
+}
