@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "fake_canvas.h"
+#include "graph/koordinatensystem.h"
+#include "graph/pixel_conversion.h"
+
+namespace {
+
+// Pixels as pairs, which test failures print readably.
+using XY = std::pair<int, int>;
+
+class KoordinatensystemPlot : public testing::Test {
+ protected:
+  KoordinatensystemPlot() : axes(canvas, 449, 369) {}
+
+  // The polyline of one plot: the pen's start point, then the end of every segment.
+  std::vector<XY> plot(const TExpoFunction& f) {
+    const std::size_t before = canvas.records.size();
+    axes.plot(f);
+    std::vector<XY> points;
+    for (std::size_t i = before; i < canvas.records.size(); ++i) {
+      const auto& r = canvas.records[i];
+      EXPECT_EQ(r.op, FakeCanvas::Op::Line);
+      EXPECT_EQ(r.penColor, colors::black);
+      if (points.empty()) points.push_back({r.args[0], r.args[1]});
+      EXPECT_EQ((XY{r.args[0], r.args[1]}), points.back()) << "segments must join";
+      points.push_back({r.args[2], r.args[3]});
+    }
+    return points;
+  }
+
+  FakeCanvas canvas;
+  Tkoordinatensystem axes;
+};
+
+TEST_F(KoordinatensystemPlot, OneSegmentPerColumnFromAboveTheArea) {
+  const auto points = plot(TExpoFunction(1, 2, 0, 1, 0));
+  ASSERT_EQ(points.size(), 1u + 450);
+  EXPECT_EQ(points[0], (XY{-1, -1}));
+  for (int column = 0; column <= 449; ++column)
+    EXPECT_EQ(points[static_cast<std::size_t>(column) + 1].first, column);
+  // x = 0, y = 1 and x = 1, y = 2.
+  EXPECT_EQ(points[1 + 224], (XY{224, 183}));
+  EXPECT_EQ(points[1 + 260], (XY{260, 147}));
+}
+
+TEST_F(KoordinatensystemPlot, FactorZeroOrLessStartsBelowTheArea) {
+  for (double factor : {0.0, -1.0, -0.5}) {
+    EXPECT_EQ(plot(TExpoFunction(factor, 2, 0, 1, 0)).front(), (XY{-1, 370})) << factor;
+  }
+  EXPECT_EQ(plot(TExpoFunction(0.5, 2, -3, 1, 0)).front(), (XY{-1, -1}));
+}
+
+TEST_F(KoordinatensystemPlot, DivisorTakesTheRootOfTheBase) {
+  EXPECT_EQ(plot(TExpoFunction(1, 4, 0, 2, 0)), plot(TExpoFunction(1, 2, 0, 1, 0)));
+  // 0 and 1 both mean no divisor.
+  EXPECT_EQ(plot(TExpoFunction(-2, 3, 1, 0, 0)), plot(TExpoFunction(-2, 3, 1, 1, 0)));
+}
+
+struct CurvePoint {
+  TExpoFunction f;
+  int column;
+  int row;
+  friend void PrintTo(const CurvePoint& c, std::ostream* os) {
+    *os << c.f.factor << " * " << c.f.base << "^((x - " << c.f.shift << ") / " << c.f.divisor
+        << ") + " << c.f.offset << " at column " << c.column;
+  }
+};
+
+class CurvePointTest : public KoordinatensystemPlot,
+                       public testing::WithParamInterface<CurvePoint> {};
+
+TEST_P(CurvePointTest, PassesThroughPixel) {
+  const auto& c = GetParam();
+  const auto points = plot(c.f);
+  EXPECT_EQ(points.at(static_cast<std::size_t>(c.column) + 1), (XY{c.column, c.row}));
+}
+
+// Column 224 is x = 0; 36 pixels make one unit; row 219 is y = 0.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, CurvePointTest,
+    testing::Values(CurvePoint{{1, 2, 0, 1, 0}, 224, 183},    // 2^0 = 1
+                    CurvePoint{{1, 2, 0, 1, 1}, 260, 183},    // shifted right by one
+                    CurvePoint{{1, 2, 0, 1, -1}, 188, 183},   // and left by one
+                    CurvePoint{{1, 2, -2, 1, 0}, 260, 219},   // 2^1 - 2 = 0
+                    CurvePoint{{-1, 2, 3, 1, 0}, 224, 147},   // -1 + 3 = 2
+                    CurvePoint{{1, 0.5, 0, 1, 0}, 188, 147},  // 0.5^-1 = 2
+                    CurvePoint{{3, 3, 0, 1, -3}, 116, 111},   // 3 * 3^(x + 3) = 3 at x = -3
+                    CurvePoint{{2, 9, 0, 2, 0}, 260, 3},      // 2 * 9^(1/2) = 6
+                    CurvePoint{{1, 1e6, 0, 1, 0}, 224, 183}));
+
+TEST_F(KoordinatensystemPlot, SteepAndExtremeCurvesStayWithinTheSafeRange) {
+  const std::vector<TExpoFunction> extremes = {
+      {3, 3, 0, 1, -3},
+      {-3, 3, 0, 1, 3},
+      {3, 1.0 / 3, 0, 1, 3},
+      {1, 1e6, 0, 1, 0},
+      {-1, 1e-6, 0, 1, 0},
+      {1e300, 1e300, 0, 1, 0},
+      {-1e300, 1e300, -1e300, 1e-300, 0},
+      {0, 1e300, 0, 1, 0},
+      {1, 2, 0, 1, 1e300},
+      {1, 2, 0, 1, -1e300},
+      {1, 0, 0, 1, 0},
+      {1, -2, 0, 1, 0},  // no real power for most columns: outside the model, still defined
+      {1, 2, 0, -1e-300, 0}};
+  const int limit = static_cast<int>(kPixelLimit);
+  for (const auto& f : extremes) {
+    const auto points = plot(f);
+    ASSERT_EQ(points.size(), 451u);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      EXPECT_EQ(points[i].first, static_cast<int>(i) - 1);
+      EXPECT_LE(std::abs(points[i].second - 219), limit) << f.factor << ' ' << f.base;
+    }
+  }
+}
+
+TEST_F(KoordinatensystemPlot, SteepCurveLeavesTheTopFarAboveTheImage) {
+  const auto points = plot(TExpoFunction(1, 1e6, 0, 1, 0));
+  EXPECT_EQ(points.back(), (XY{449, 219 - static_cast<int>(kPixelLimit)}));
+  EXPECT_EQ(points[1], (XY{0, 219}));  // 1e6^-6.2 is far below a pixel
+}
+
+}  // namespace
