@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# One entry point for people and CI: installs what is missing, builds, and runs.
+#
+#   ./dev.sh start     set up, build and start the trainer
+#   ./dev.sh test      set up, build and run every test headless (what CI runs first)
+#   ./dev.sh build     set up and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_DIR=${BUILD_DIR:-build}
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+configure_and_build() {
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$BUILD_DIR"
+}
+
+case "${1:-}" in
+  start)
+    install_packages "${PACKAGES[@]}"
+    configure_and_build
+    exec "$BUILD_DIR/src/app/tarvenkolm"
+    ;;
+  test)
+    install_packages "${PACKAGES[@]}"
+    configure_and_build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
+    ;;
+  build)
+    install_packages "${PACKAGES[@]}"
+    configure_and_build
+    ;;
+  *)
+    sed -n '2,8p' "$0"
+    exit 2
+    ;;
+esac

@@ -1,0 +1,205 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "font_mapping.h"
+#include "qt_edit_box.h"
+
+namespace {
+
+// Positions relative to the area below the menu bar, in pixels.
+constexpr QPoint kWindowPos{36, 31};
+constexpr QSize kClientSize{886, 531};
+constexpr QRect kImage1{72, 56, 313, 369};
+constexpr QRect kImage2{400, 56, 449, 369};
+constexpr QRect kShape1{192, 448, 49, 49};
+constexpr QRect kCounter{728, 448, 113, 49};
+constexpr QRect kOk{72, 448, 113, 49};
+constexpr QRect kNext{248, 448, 121, 49};
+constexpr QRect kSolve{400, 448, 121, 49};
+constexpr int kWindowFontHeight = -11;
+constexpr int kCounterFontHeight = -20;
+constexpr int kEditFontPoints = 15;
+constexpr int kEditWidth = 100;
+constexpr int kEditHeight = 30;
+constexpr int kTextMargin = 20;
+
+const std::array<const char*, kTagCount> kMenuCaptions = {
+    "Parameterbestimmung bei Graphen",          "Parameterbestimmung aus Eigenschaften",
+    "Exponentialgleichungen mit Taschenrechner", "Exponentialgleichungen ohne Taschrechner",
+    "Logarithmus bestimmen",                    "Anwendungsaufgaben",
+    "Schnittpunktbestimmung",
+};
+const std::array<const char*, kTagCount> kMenuNames = {
+    "Parameterbestimmung1",   "ParameterbestimmungausEigenschaften1",
+    "ExponentialgleichungenmitTR1", "ExponentialgleichungenohneTaschrechner1",
+    "Logarithmusbestimmen1",  "Anwendungsaufgaben1",
+    "Schnittpunktbestimmung1",
+};
+
+QPushButton* makeButton(QWidget* form, const char* name, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, form);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  // Enter on a focused button presses it, as pupils expect on the keyboard.
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("Tarvenkolm"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/tarvenkolm.png")));
+  setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
+  showMessage = [this](const QString& text) {
+    QMessageBox::information(this, QCoreApplication::applicationName(), text);
+  };
+
+  auto* form = new QWidget(this);
+  form->setObjectName("clientArea");
+  form->setAutoFillBackground(true);
+  form->setBackgroundRole(QPalette::Button);  // the button face colour
+  setCentralWidget(form);
+  buildControls(form);
+  buildMenu();
+
+  move(kWindowPos);
+  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  FormCreate(std::move(random));
+}
+
+// The exercise goes first: it removes its boxes while the window still holds them.
+TForm1::~TForm1() { problem.reset(); }
+
+void TForm1::buildControls(QWidget* form) {
+  Image1 = new ImageWidget(kImage1.width(), kImage1.height(), form);
+  Image1->setObjectName("Image1");
+  Image1->move(kImage1.topLeft());
+  Image2 = new ImageWidget(kImage2.width(), kImage2.height(), form);
+  Image2->setObjectName("Image2");
+  Image2->move(kImage2.topLeft());
+
+  Shape1 = new ResultLight(form);
+  Shape1->setObjectName("Shape1");
+  Shape1->setGeometry(kShape1);
+
+  lb_zaehler = new QLabel(QStringLiteral("0/0"), form);
+  lb_zaehler->setObjectName("lb_zaehler");
+  lb_zaehler->setGeometry(kCounter);
+  lb_zaehler->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lb_zaehler->setFont(canvasFont("MS Sans Serif", kCounterFontHeight).font);
+
+  // Created in tab order: check, next, solution.
+  bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
+  bt_ok->setEnabled(false);
+  bt_weiter = makeButton(form, "bt_weiter", QStringLiteral("Nächste Aufgabe"), kNext);
+  bt_solve = makeButton(form, "bt_solve", QStringLiteral("Lösung zeigen"), kSolve);
+  bt_solve->setEnabled(false);
+  connect(bt_ok, &QPushButton::clicked, this, [this] { bt_okClick(); });
+  connect(bt_weiter, &QPushButton::clicked, this, [this] { bt_weiterClick(); });
+  connect(bt_solve, &QPushButton::clicked, this, [this] { bt_solveClick(); });
+}
+
+void TForm1::buildMenu() {
+  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("Aufgabentypen"));
+  Aufgabentypen1->setObjectName("Aufgabentypen1");
+  for (int tag = 1; tag <= kTagCount; ++tag) {
+    const auto index = static_cast<std::size_t>(tag - 1);
+    QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
+    item->setObjectName(kMenuNames[index]);
+    item->setData(tag);
+    item->setCheckable(true);
+    item->setChecked(tag == 1);
+    // The action has toggled its own check mark by the time this runs.
+    connect(item, &QAction::triggered, this, [this, item] { Parameterbestimmung1Click(item); });
+    menuItems[index] = item;
+  }
+}
+
+void TForm1::FormCreate(std::unique_ptr<Random> random) {
+  random_ = random ? std::move(random) : std::make_unique<SeededRandom>(SeededRandom::clockSeed());
+  enabledKinds = kindMask(1);
+}
+
+void TForm1::Parameterbestimmung1Click(QAction* sender) {
+  const int tag = sender->data().toInt();
+  if (sender->isChecked())
+    enabledKinds |= kindMask(tag);
+  else
+    enabledKinds &= static_cast<KindSet>(~kindMask(tag));
+}
+
+void TForm1::bt_weiterClick() {
+  Shape1->setColor(Qt::white);
+  bt_ok->setEnabled(true);
+  bt_solve->setEnabled(true);
+  const auto kind = drawKind(*random_, enabledKinds);
+  if (!kind) {
+    showMessage(QStringLiteral("Keine Aufgabentypen gewählt"));
+    return;
+  }
+  scorable = true;
+  ++taskCount;
+  showScore();
+  problem.reset();
+  problem = createProblem(*kind, *random_);
+
+  wipe(Image1);
+  wipe(Image2);
+  problem->display(Image1->canvas(), *this, kTextMargin, kTextMargin,
+                   Image1->imageWidth() - kTextMargin);
+  Image1->update();
+  Image2->update();
+  bt_ok->setDefault(true);
+}
+
+void TForm1::bt_okClick() {
+  if (!problem) return;  // nothing to check before the first exercise
+  if (problem->check()) {
+    Shape1->setColor(QColor(0, 255, 0));
+    if (scorable) ++correctCount;
+  } else {
+    Shape1->setColor(QColor(255, 0, 0));
+  }
+  bt_weiter->setFocus(Qt::OtherFocusReason);
+  scorable = false;
+  showScore();
+}
+
+void TForm1::bt_solveClick() {
+  if (!problem) return;  // no solution to show before the first exercise
+  problem->showSolution();
+  scorable = false;
+  showScore();
+  bt_ok->setEnabled(false);
+}
+
+std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
+  auto* edit = new QLineEdit(centralWidget());
+  edit->setFont(canvasFont("MS Sans Serif", Canvas::heightForPoints(kEditFontPoints)).font);
+  edit->setGeometry(Image1->x() + x, Image1->y() + y, kEditWidth, kEditHeight);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  edit->setPalette(palette);
+  // Enter in an answer box presses the default button while it is enabled.
+  connect(edit, &QLineEdit::returnPressed, this, [this] {
+    if (bt_ok->isDefault() && bt_ok->isEnabled()) bt_ok->click();
+  });
+  edit->show();
+  edit->setFocus(Qt::OtherFocusReason);
+  return std::make_unique<QtEditBox>(edit);
+}
+
+void TForm1::showScore() {
+  lb_zaehler->setText(QString::number(correctCount) + "/" + QString::number(taskCount));
+}
+
+void TForm1::wipe(ImageWidget* image) {
+  image->canvas().rectangle(-1, -1, image->imageWidth() + 1, image->imageHeight() + 1);
+}

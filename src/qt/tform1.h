@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "exercise/kinds.h"
+#include "exercise/problem.h"
+#include "image_widget.h"
+#include "numbers/random.h"
+#include "platform/problem_host.h"
+#include "result_light.h"
+
+// The main window: the menu of exercise types, the exercise and graph images, the three
+// buttons, the light and the score. It owns the current exercise and runs the exercise cycle.
+class TForm1 : public QMainWindow, public ProblemHost {
+  Q_OBJECT
+ public:
+  // Without a random source the window seeds its own from the clock; tests pass a scripted one.
+  explicit TForm1(std::unique_ptr<Random> random = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Click handlers, callable directly.
+  void Parameterbestimmung1Click(QAction* sender);
+  void bt_weiterClick();
+  void bt_okClick();
+  void bt_solveClick();
+
+  // ProblemHost
+  std::unique_ptr<EditBox> newEdit(int x, int y) override;
+  Canvas& graphCanvas() override { return Image2->canvas(); }
+  int graphWidth() const override { return Image2->imageWidth(); }
+  int graphHeight() const override { return Image2->imageHeight(); }
+
+  // The modal message; tests replace it so that nothing blocks.
+  std::function<void(const QString& text)> showMessage;
+
+  // Controls, by their names on the form.
+  QMenu* Aufgabentypen1 = nullptr;
+  std::array<QAction*, kTagCount> menuItems{};  // tag 1..7 at index 0..6
+  ImageWidget* Image1 = nullptr;
+  ImageWidget* Image2 = nullptr;
+  ResultLight* Shape1 = nullptr;
+  QLabel* lb_zaehler = nullptr;
+  QPushButton* bt_ok = nullptr;
+  QPushButton* bt_weiter = nullptr;
+  QPushButton* bt_solve = nullptr;
+
+  // Fields of the exercise cycle.
+  std::unique_ptr<TProblem> problem;
+  bool scorable = false;
+  std::int32_t taskCount = 0;
+  std::int32_t correctCount = 0;
+  KindSet enabledKinds = 0;
+
+ private:
+  void buildControls(QWidget* form);
+  void buildMenu();
+  void FormCreate(std::unique_ptr<Random> random);
+  void showScore();
+  void wipe(ImageWidget* image);
+
+  std::unique_ptr<Random> random_;
+};
