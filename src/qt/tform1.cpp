@@ -69,6 +69,8 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   buildControls(form);
   buildMenu();
 
+  // The first control in tab order that can take the focus, so Enter draws an exercise.
+  bt_weiter->setFocus(Qt::OtherFocusReason);
   move(kWindowPos);
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   FormCreate(std::move(random));
