@@ -6,6 +6,7 @@
 #include "fake_canvas.h"
 #include "formula/formula_elements.h"
 #include "formula/parse_formula.h"
+#include "formula_test_records.h"
 
 namespace {
 
@@ -27,32 +28,6 @@ class FormulaLayout : public testing::Test {
 
   FakeCanvas canvas;
 };
-
-std::string describe(const FakeCanvas::Record& r) {
-  auto join = [&](std::size_t from, std::size_t to) {
-    std::string s;
-    for (std::size_t i = from; i < to; ++i) s += (i > from ? "," : "") + std::to_string(r.args[i]);
-    return s;
-  };
-  switch (r.op) {
-    case FakeCanvas::Op::Text:
-      return "text " + join(0, 2) + " '" + r.text + "' " + r.fontName + " " +
-             std::to_string(r.fontHeight);
-    case FakeCanvas::Op::Line:
-      return "line " + join(0, 2) + " " + join(2, 4) + " w" + std::to_string(r.penWidth);
-    case FakeCanvas::Op::Arc:
-      return "arc " + join(0, 8);
-    case FakeCanvas::Op::Rectangle:
-      return "rect " + join(0, 4);
-  }
-  return "?";
-}
-
-std::vector<std::string> describe(const std::vector<FakeCanvas::Record>& records) {
-  std::vector<std::string> out;
-  for (const auto& r : records) out.push_back(describe(r));
-  return out;
-}
 
 struct ExtentCase {
   const char* markup;
@@ -136,7 +111,7 @@ TEST_P(FormulaDrawing, DrawsAtReferencePointAndKeepsFont) {
   auto tree = parseFormula(c.markup);
   measure(*tree);
   tree->draw(canvas, 10, 100);
-  EXPECT_EQ(describe(canvas.records), c.records);
+  EXPECT_EQ(describeRecords(canvas.records), c.records);
   EXPECT_EQ(canvas.fontName(), "Arial");
   EXPECT_EQ(canvas.fontHeight(), -16);
 }
@@ -229,6 +204,16 @@ TEST_F(FormulaLayout, NegativeFontHeightLeavesThePenAsItWas) {
   EXPECT_EQ(canvas.penWidth(), 5);
 }
 
+TEST_F(FormulaLayout, RootInAScriptLeavesAPenOfWidthZero) {
+  // -11 div 15 is 0, which the canvas takes; the root does not put the pen back.
+  auto tree = parseFormula("x^{\\sqrt2}");
+  measure(*tree);
+  tree->draw(canvas, 0, 50);
+  ASSERT_EQ(canvas.lines().size(), 3u);
+  for (const auto& line : canvas.lines()) EXPECT_EQ(line.penWidth, 0);
+  EXPECT_EQ(canvas.penWidth(), 0);
+}
+
 TEST_F(FormulaLayout, AbsentChainMeasuresZero) {
   TExtent extent{1, 2, 3};
   measureOrZero(canvas, nullptr, extent);
@@ -241,7 +226,7 @@ TEST_F(FormulaLayout, AbsentChainMeasuresZero) {
   EXPECT_EQ(measure(fraction), (TExtent{1, 1, 2}));
   power.draw(canvas, 0, 50);
   fraction.draw(canvas, 0, 50);
-  EXPECT_EQ(describe(canvas.records),
+  EXPECT_EQ(describeRecords(canvas.records),
             (std::vector<std::string>{"text 0,40 'b' Arial -16", "line 0,51 2,51 w2"}));
 }
 
