@@ -1,0 +1,97 @@
+#include "sheet_check.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "exercise/kinds.h"
+#include "numbers/decimal_text.h"
+
+namespace {
+
+const QStringList kKeys = {"kind",         "generator",    "taskText",     "formula1", "formula2",
+                           "questionText", "answerLabels", "answerValues", "graphs"};
+const QStringList kGraphKeys = {"factor", "base", "offset", "divisor", "shift"};
+
+bool sameKeys(const QJsonObject& object, QStringList expected) {
+  QStringList keys = object.keys();
+  keys.sort();
+  expected.sort();
+  return keys == expected;
+}
+
+bool allStrings(const QJsonArray& array) {
+  return std::all_of(array.begin(), array.end(), [](const QJsonValue& v) { return v.isString(); });
+}
+
+std::optional<QString> graphProblem(const QJsonValue& value) {
+  if (!value.isObject() || !sameKeys(value.toObject(), kGraphKeys))
+    return QStringLiteral("a graph is not an object with factor, base, offset, divisor, shift");
+  const QJsonObject graph = value.toObject();
+  for (const QString& key : kGraphKeys) {
+    if (!graph[key].isDouble() || !std::isfinite(graph[key].toDouble()))
+      return QStringLiteral("graph %1 is not a finite number").arg(key);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool graphCountFits(int kind, qsizetype graphCount) {
+  if (kind >= 1 && kind <= 3) return graphCount == 1;
+  if (kind == 14) return graphCount == 0 || graphCount == 2;
+  return graphCount == 0;
+}
+
+std::optional<QString> sheetLineProblem(const QByteArray& line) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+  if (error.error != QJsonParseError::NoError)
+    return QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset);
+  if (!document.isObject()) return QStringLiteral("not a JSON object");
+  const QJsonObject object = document.object();
+  if (!sameKeys(object, kKeys)) return QStringLiteral("keys are %1").arg(object.keys().join(u','));
+
+  const QJsonValue kindValue = object["kind"];
+  const int kind = kindValue.toInt(0);
+  if (!kindValue.isDouble() || kind < 1 || kind > kKindCount || kindValue.toDouble() != kind)
+    return QStringLiteral("kind is not a whole number from 1 to 14");
+  const std::string_view generator = kindInfo(kind).generatorName;
+  if (object["generator"].toString().toStdString() != generator)
+    return QStringLiteral("generator of kind %1 is not %2")
+        .arg(kind)
+        .arg(QString::fromUtf8(generator.data(), static_cast<qsizetype>(generator.size())));
+  for (const char* key : {"taskText", "formula1", "formula2", "questionText"}) {
+    if (!object[QLatin1String(key)].isString())
+      return QStringLiteral("%1 is not a string").arg(key);
+  }
+
+  const QJsonArray labels = object["answerLabels"].toArray();
+  const QJsonArray values = object["answerValues"].toArray();
+  if (!object["answerLabels"].isArray() || !object["answerValues"].isArray() ||
+      !allStrings(labels) || !allStrings(values))
+    return QStringLiteral("answerLabels and answerValues are not arrays of strings");
+  if (labels.isEmpty() || labels.size() != values.size())
+    return QStringLiteral("%1 answer labels but %2 answer values")
+        .arg(labels.size())
+        .arg(values.size());
+  for (const QJsonValue& value : values) {
+    const auto number = readDecimalText(value.toString().toStdString());
+    if (!number || !std::isfinite(*number))
+      return QStringLiteral("answer value \"%1\" does not read back as a finite number")
+          .arg(value.toString());
+  }
+
+  if (!object["graphs"].isArray()) return QStringLiteral("graphs is not an array");
+  const QJsonArray graphs = object["graphs"].toArray();
+  if (!graphCountFits(kind, graphs.size()))
+    return QStringLiteral("kind %1 with %2 graphs").arg(kind).arg(graphs.size());
+  for (const QJsonValue& graph : graphs) {
+    if (auto problem = graphProblem(graph)) return problem;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,132 @@
+#include "sheet_options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <algorithm>
+
+namespace {
+
+// Only plain digits: Qt's number conversion would also let blanks and a sign through.
+bool isDigits(const QString& text) {
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+SheetArguments failure(const QString& message) {
+  SheetArguments result;
+  result.outcome = SheetArguments::Outcome::Error;
+  result.message = message;
+  return result;
+}
+
+struct ListReading {
+  KindSet kinds = 0;
+  QString problem;
+};
+
+// "1,4,14": each entry a number in 1..last, mapped to its kinds and joined.
+ListReading readList(const QString& option, const QString& text, int last, const QString& what,
+                     KindSet (*kindsOf)(int)) {
+  ListReading reading;
+  for (const QString& entry : text.split(u',')) {
+    bool ok = false;
+    const int number = isDigits(entry) ? entry.toInt(&ok, 10) : 0;
+    if (!ok) {
+      reading.problem =
+          QStringLiteral("--%1: \"%2\" is not a comma-separated list of numbers").arg(option, text);
+      return reading;
+    }
+    if (number < 1 || number > last) {
+      reading.problem =
+          QStringLiteral("--%1: %2 is not %3 from 1 to %4").arg(option, entry, what).arg(last);
+      return reading;
+    }
+    reading.kinds |= kindsOf(number);
+  }
+  return reading;
+}
+
+}  // namespace
+
+SheetArguments parseSheetArguments(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Draws exercises as \"Nächste Aufgabe\" does and writes them as JSON lines."));
+  // Our own help option: Qt's built-in one also brings --help-all, which means nothing here.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Shows this help."));
+  const QCommandLineOption kinds(QStringLiteral("kinds"),
+                                 QStringLiteral("Exercise kinds 1 to 14, e.g. 1,4,14."),
+                                 QStringLiteral("LIST"));
+  const QCommandLineOption types(QStringLiteral("types"),
+                                 QStringLiteral("Menu tags 1 to 7; takes all kinds of each tag."),
+                                 QStringLiteral("LIST"));
+  const QCommandLineOption count(QStringLiteral("count"),
+                                 QStringLiteral("Number of exercises, 1 to 1000000 (10)."),
+                                 QStringLiteral("N"));
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      QStringLiteral("Unsigned 64-bit seed; without it the clock seeds and \"seed: S\" goes to "
+                     "standard error."),
+      QStringLiteral("S"));
+  const QCommandLineOption format(QStringLiteral("format"),
+                                  QStringLiteral("Output format; only jsonl (the default)."),
+                                  QStringLiteral("FORMAT"));
+  parser.addOptions({help, kinds, types, count, seed, format});
+
+  if (!parser.parse(arguments)) return failure(parser.errorText());
+  if (parser.isSet(help)) {
+    SheetArguments result;
+    result.outcome = SheetArguments::Outcome::Help;
+    result.message = parser.helpText();
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return failure(
+        QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+  // A repeated option would leave it to the reader which one counts.
+  for (const QCommandLineOption* option : {&kinds, &types, &count, &seed, &format}) {
+    if (parser.values(*option).size() > 1)
+      return failure(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+  }
+  if (parser.isSet(kinds) && parser.isSet(types))
+    return failure(QStringLiteral("--kinds and --types cannot be combined"));
+
+  SheetArguments result;
+  result.outcome = SheetArguments::Outcome::Run;
+  SheetOptions& options = result.options;
+  if (parser.isSet(kinds) || parser.isSet(types)) {
+    const bool byKind = parser.isSet(kinds);
+    const ListReading reading = byKind
+                                    ? readList(QStringLiteral("kinds"), parser.value(kinds),
+                                               kKindCount, QStringLiteral("a kind"), &kindBit)
+                                    : readList(QStringLiteral("types"), parser.value(types),
+                                               kTagCount, QStringLiteral("a menu tag"), &kindMask);
+    if (!reading.problem.isEmpty()) return failure(reading.problem);
+    options.kinds = reading.kinds;
+  }
+  if (parser.isSet(count)) {
+    const QString text = parser.value(count);
+    bool ok = false;
+    const int n = isDigits(text) ? text.toInt(&ok, 10) : 0;
+    if (!ok || n < 1 || n > kMaxSheetCount)
+      return failure(QStringLiteral("--count: \"%1\" is not a whole number from 1 to %2")
+                         .arg(text)
+                         .arg(kMaxSheetCount));
+    options.count = n;
+  }
+  if (parser.isSet(seed)) {
+    const QString text = parser.value(seed);
+    bool ok = false;
+    const qulonglong value = isDigits(text) ? text.toULongLong(&ok, 10) : 0;
+    if (!ok)
+      return failure(
+          QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615")
+              .arg(text));
+    options.seed = static_cast<std::uint64_t>(value);
+  }
+  if (parser.isSet(format) && parser.value(format) != QStringLiteral("jsonl"))
+    return failure(
+        QStringLiteral("--format: \"%1\" is not a known format (jsonl)").arg(parser.value(format)));
+  return result;
+}
