@@ -4,6 +4,7 @@
 #   ./dev.sh start     set up, build and start the trainer
 #   ./dev.sh test      set up, build and run every test headless (what CI runs first)
 #   ./dev.sh build     set up and build only
+#   ./dev.sh soak-million  build the sheet tool, draw and check a million exercises, time it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,6 +47,14 @@ case "${1:-}" in
   build)
     install_packages "${PACKAGES[@]}"
     configure_and_build
+    ;;
+  soak-million)
+    install_packages "${PACKAGES[@]}"
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD_DIR" --target tarvenkolm-sheet tarvenkolm-sheet-check
+    TIMEFORMAT='seconds: %R'
+    time "$BUILD_DIR/src/sheet/tarvenkolm-sheet" --count 1000000 --seed 1729 |
+      "$BUILD_DIR/src/sheet/tarvenkolm-sheet-check" --expect 1000000
     ;;
   *)
     sed -n '2,8p' "$0"

@@ -16,15 +16,34 @@ QByteArray valueText(const QJsonValue& value) {
   return text.sliced(1, text.size() - 2);
 }
 
+// Keys never change: their JSON text, colon included, is made once.
+struct KeyTexts {
+  static QByteArray of(const char* key) { return valueText(QString::fromLatin1(key)) + ':'; }
+  const QByteArray kind = of("kind"), generator = of("generator"), taskText = of("taskText"),
+                   formula1 = of("formula1"), formula2 = of("formula2"),
+                   questionText = of("questionText"), answerLabels = of("answerLabels"),
+                   answerValues = of("answerValues"), graphs = of("graphs"), factor = of("factor"),
+                   base = of("base"), offset = of("offset"), divisor = of("divisor"),
+                   shift = of("shift");
+};
+
+const KeyTexts& keys() {
+  static const KeyTexts texts;
+  return texts;
+}
+
 class OrderedObject {
  public:
-  OrderedObject() { text_.append('{'); }
-  OrderedObject& add(const QString& key, const QJsonValue& value) {
+  explicit OrderedObject(qsizetype expectedSize) {
+    text_.reserve(expectedSize);
+    text_.append('{');
+  }
+  OrderedObject& add(const QByteArray& key, const QJsonValue& value) {
     return addText(key, valueText(value));
   }
-  OrderedObject& addText(const QString& key, const QByteArray& valueJson) {
+  OrderedObject& addText(const QByteArray& key, const QByteArray& valueJson) {
     if (text_.size() > 1) text_.append(',');
-    text_.append(valueText(key)).append(':').append(valueJson);
+    text_.append(key).append(valueJson);
     return *this;
   }
   QByteArray finish() { return text_.append('}'); }
@@ -44,12 +63,13 @@ QJsonArray stringArray(const std::vector<std::string>& texts) {
 }
 
 QByteArray graphText(const SheetGraph& graph) {
-  return OrderedObject()
-      .add(QStringLiteral("factor"), graph.factor)
-      .add(QStringLiteral("base"), graph.base)
-      .add(QStringLiteral("offset"), graph.offset)
-      .add(QStringLiteral("divisor"), graph.divisor)
-      .add(QStringLiteral("shift"), graph.shift)
+  const KeyTexts& key = keys();
+  return OrderedObject(128)
+      .add(key.factor, graph.factor)
+      .add(key.base, graph.base)
+      .add(key.offset, graph.offset)
+      .add(key.divisor, graph.divisor)
+      .add(key.shift, graph.shift)
       .finish();
 }
 
@@ -65,17 +85,17 @@ QByteArray graphsText(const std::vector<SheetGraph>& graphs) {
 }  // namespace
 
 QByteArray sheetJsonLine(const SheetRecord& record) {
-  return OrderedObject()
-      .add(QStringLiteral("kind"), record.kind)
-      .add(QStringLiteral("generator"),
-           QString::fromUtf8(record.generator.data(),
-                             static_cast<qsizetype>(record.generator.size())))
-      .add(QStringLiteral("taskText"), utf8(record.taskText))
-      .add(QStringLiteral("formula1"), utf8(record.formula1))
-      .add(QStringLiteral("formula2"), utf8(record.formula2))
-      .add(QStringLiteral("questionText"), utf8(record.questionText))
-      .add(QStringLiteral("answerLabels"), stringArray(record.answerLabels))
-      .add(QStringLiteral("answerValues"), stringArray(record.answerValues))
-      .addText(QStringLiteral("graphs"), graphsText(record.graphs))
+  const KeyTexts& key = keys();
+  return OrderedObject(1024)
+      .add(key.kind, record.kind)
+      .add(key.generator, QString::fromUtf8(record.generator.data(),
+                                            static_cast<qsizetype>(record.generator.size())))
+      .add(key.taskText, utf8(record.taskText))
+      .add(key.formula1, utf8(record.formula1))
+      .add(key.formula2, utf8(record.formula2))
+      .add(key.questionText, utf8(record.questionText))
+      .add(key.answerLabels, stringArray(record.answerLabels))
+      .add(key.answerValues, stringArray(record.answerValues))
+      .addText(key.graphs, graphsText(record.graphs))
       .finish();
 }
