@@ -24,8 +24,20 @@ struct Walk {
   std::int64_t bLo, bHi;  // minor range worth drawing
 };
 
-// Minor coordinate after k steps: b0 + k * db / length, rounded half up.
+std::int64_t floorDiv(std::int64_t numerator, std::int64_t denominator) {
+  std::int64_t quotient = numerator / denominator;
+  if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) --quotient;
+  return quotient;
+}
+
+// Minor coordinate after k steps: b0 + k * db / length, rounded half up. Lines of ordinary
+// length stay in 64 bits, which is much cheaper than the 128-bit division.
 std::int64_t minorAt(const Walk& w, std::int64_t k) {
+  if (w.db == 0) return w.b0;  // grid lines and axes
+  constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+  if (w.length < kNarrow && w.db > -kNarrow && w.db < kNarrow) {
+    return w.b0 + floorDiv(2 * k * w.db + w.length, 2 * w.length);
+  }
   const Wide numerator = Wide{2} * k * w.db + w.length;
   return w.b0 + floorDiv(numerator, Wide{2} * w.length);
 }

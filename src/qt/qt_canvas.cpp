@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "arc_raster.h"
 #include "line_raster.h"
@@ -22,6 +23,45 @@ int clampNear(std::int64_t v, int size) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -kFarMargin, size + kFarMargin));
 }
 
+// Solid fills of whole pixels. Lines and arcs are many tiny fills, and a QPainter set up for
+// each costs far more than their pixels, so the 32-bit formats are written directly: an opaque
+// colour has the same pixel value in all three. Other formats go through a painter.
+class SolidFill {
+ public:
+  SolidFill(QImage& image, const QColor& color) : image_(image), color_(color) {
+    switch (image.format()) {
+      case QImage::Format_RGB32:
+      case QImage::Format_ARGB32:
+      case QImage::Format_ARGB32_Premultiplied:
+        bits_ = image.bits();
+        break;
+      default:
+        painter_.emplace(&image);
+    }
+  }
+
+  void operator()(const QRect& rect) {
+    const QRect r = rect & image_.rect();
+    if (r.isEmpty()) return;
+    if (!bits_) {
+      painter_->fillRect(r, color_);
+      return;
+    }
+    const QRgb pixel = color_.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      auto* line =
+          reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * image_.bytesPerLine());
+      std::fill(line + r.left(), line + r.right() + 1, pixel);
+    }
+  }
+
+ private:
+  QImage& image_;
+  QColor color_;
+  uchar* bits_ = nullptr;
+  std::optional<QPainter> painter_;
+};
+
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image) : image_(image) {}
@@ -30,17 +70,22 @@ QFont QtCanvas::currentFont() {
   return resolvedFont().font;
 }
 
-const QtCanvas::ResolvedFont& QtCanvas::resolvedFont() {
-  if (!font_.valid || font_.name != fontName() || font_.height != fontHeight()) {
-    font_.name = fontName();
-    font_.height = fontHeight();
-    font_.symbol = isSymbolFontName(font_.name);
-    const CanvasFont resolved = canvasFont(font_.name, font_.height);
-    font_.font = resolved.font;
-    font_.cell = resolved.cell;
-    font_.valid = true;
+QtCanvas::ResolvedFont& QtCanvas::resolvedFont() {
+  if (font_ && fontName_ == fontName() && fontHeight_ == fontHeight()) return *font_;
+  // Bounds for odd markup that asks for many sizes or texts; ordinary use stays far below.
+  constexpr std::size_t kMaxFonts = 64;
+  if (fonts_.size() >= kMaxFonts) fonts_.clear();
+  fontName_ = fontName();
+  fontHeight_ = fontHeight();
+  auto [entry, added] = fonts_.try_emplace({fontName_, fontHeight_});
+  if (added) {
+    const CanvasFont resolved = canvasFont(fontName_, fontHeight_);
+    entry->second.symbol = isSymbolFontName(fontName_);
+    entry->second.font = resolved.font;
+    entry->second.cell = resolved.cell;
   }
-  return font_;
+  font_ = &entry->second;
+  return *font_;
 }
 
 QString QtCanvas::shownText(const std::string& text) {
@@ -55,9 +100,8 @@ void QtCanvas::notifyChanged() {
 void QtCanvas::drawLine(Point from, Point to) {
   const auto runs = lineRuns(QPoint(from.x, from.y), QPoint(to.x, to.y), penWidth(), image_.rect());
   if (runs.empty()) return;
-  QPainter painter(&image_);
-  const QColor color = toQColor(penColor());
-  for (const QRect& run : runs) painter.fillRect(run, color);
+  SolidFill fill(image_, toQColor(penColor()));
+  for (const QRect& run : runs) fill(run);
   notifyChanged();
 }
 
@@ -78,11 +122,10 @@ void QtCanvas::drawRectangle(int x1, int y1, int x2, int y2) {
                    QPoint(clampNear(right - 1, width()), clampNear(bottom - 1, height())));
   if (!outer.intersects(image_.rect())) return;
 
-  QPainter painter(&image_);
-  painter.fillRect(area & image_.rect(), toQColor(brushColor()));
-  const QColor penColor = toQColor(this->penColor());
+  SolidFill(image_, toQColor(brushColor()))(area);
+  SolidFill outline(image_, toQColor(penColor()));
   if (inner.isEmpty()) {
-    painter.fillRect(outer & image_.rect(), penColor);
+    outline(outer);
   } else {
     const QRect bands[] = {
         QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), inner.top() - 1)),
@@ -90,7 +133,7 @@ void QtCanvas::drawRectangle(int x1, int y1, int x2, int y2) {
         QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
         QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
     };
-    for (const QRect& band : bands) painter.fillRect(band & image_.rect(), penColor);
+    for (const QRect& band : bands) outline(band);
   }
   notifyChanged();
 }
@@ -103,19 +146,15 @@ void QtCanvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
   const QRect reach = image_.rect().adjusted(-pen, -pen, pen, pen);
   const auto pixels = arcPixels(x1, y1, x2, y2, x3, y3, x4, y4, reach);
   if (pixels.empty()) return;
-  QPainter painter(&image_);
-  const QColor color = toQColor(penColor());
-  for (const QPoint& p : pixels) {
-    painter.fillRect(QRect(p.x() - before, p.y() - before, pen, pen) & image_.rect(), color);
-  }
+  SolidFill fill(image_, toQColor(penColor()));
+  for (const QPoint& p : pixels) fill(QRect(p.x() - before, p.y() - before, pen, pen));
   notifyChanged();
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  const QString shown = shownText(text);
+  const std::int64_t cellWidth = measureWidth(text);
   const ResolvedFont& font = resolvedFont();
-  const std::int64_t cellWidth = advanceWidth(font.font, shown);
   if (std::int64_t{x} + cellWidth <= 0 || std::int64_t{y} + font.cell.height <= 0 || x >= width() ||
       y >= height()) {
     return;
@@ -127,12 +166,18 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
   painter.setFont(font.font);
   // The classic canvas writes in the font's colour, which the program leaves black.
   painter.setPen(Qt::black);
-  painter.drawText(QPointF(x, y + font.cell.ascent), shown);
+  painter.drawText(QPointF(x, y + font.cell.ascent), shownText(text));
   notifyChanged();
 }
 
 int QtCanvas::measureWidth(const std::string& text) {
-  return advanceWidth(resolvedFont().font, shownText(text));
+  ResolvedFont& font = resolvedFont();
+  if (const auto known = font.widths.find(text); known != font.widths.end()) return known->second;
+  constexpr std::size_t kMaxWidths = 4096;
+  if (font.widths.size() >= kMaxWidths) font.widths.clear();
+  const int width = advanceWidth(font.font, shownText(text));
+  font.widths.emplace(text, width);
+  return width;
 }
 
 int QtCanvas::measureHeight(const std::string&) {

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "font_mapping.h"
 #include "platform/canvas.h"
@@ -34,20 +37,23 @@ class QtCanvas : public Canvas {
   int measureHeight(const std::string& text) override;
 
  private:
+  // Resolving a font and shaping a text are the dear parts of measuring, and formulas switch
+  // between a few fonts and measure the same short texts over and over: both are kept.
   struct ResolvedFont {
-    std::string name;
-    int height = 0;
-    bool valid = false;
     bool symbol = false;
     QFont font;
     CellMetrics cell;
+    std::unordered_map<std::string, int> widths;
   };
 
-  const ResolvedFont& resolvedFont();
+  ResolvedFont& resolvedFont();
   QString shownText(const std::string& text);
   void notifyChanged();
 
   QImage& image_;
-  ResolvedFont font_;
+  std::map<std::pair<std::string, int>, ResolvedFont> fonts_;
+  ResolvedFont* font_ = nullptr;  // the entry for the canvas font, while it is unchanged
+  std::string fontName_;
+  int fontHeight_ = 0;
   std::function<void()> changed_;
 };
