@@ -173,7 +173,7 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
 int QtCanvas::measureWidth(const std::string& text) {
   ResolvedFont& font = resolvedFont();
   if (const auto known = font.widths.find(text); known != font.widths.end()) return known->second;
-  constexpr std::size_t kMaxWidths = 4096;
+  constexpr std::size_t kMaxWidths = 256;
   if (font.widths.size() >= kMaxWidths) font.widths.clear();
   const int width = advanceWidth(font.font, shownText(text));
   font.widths.emplace(text, width);
