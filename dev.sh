@@ -5,6 +5,7 @@
 #   ./dev.sh test      set up, build and run every test headless (what CI runs first)
 #   ./dev.sh build     set up and build only
 #   ./dev.sh soak-million  build the sheet tool, draw and check a million exercises, time it
+#   ./dev.sh bench     Release build in build-bench, run the benchmarks and the memory probe
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -55,6 +56,14 @@ case "${1:-}" in
     TIMEFORMAT='seconds: %R'
     time "$BUILD_DIR/src/sheet/tarvenkolm-sheet" --count 1000000 --seed 1729 |
       "$BUILD_DIR/src/sheet/tarvenkolm-sheet-check" --expect 1000000
+    ;;
+  bench)
+    install_packages "${PACKAGES[@]}"
+    # Werror off: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string concatenation.
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVENKOLM_BUILD_BENCH=ON \
+      -DTARVENKOLM_BUILD_TESTS=OFF -DTARVENKOLM_WERROR=OFF >/dev/null
+    cmake --build build-bench --target tarvenkolm_bench tarvenkolm_memory
+    bench/run.sh build-bench "${@:2}"
     ;;
   *)
     sed -n '2,8p' "$0"

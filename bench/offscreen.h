@@ -1,0 +1,5 @@
+#pragma once
+
+// Before the application object: runs Qt without a screen unless a platform is asked for, and
+// drops the offscreen platform's notice about size hints, which every shown window prints.
+void prepareOffscreen();
