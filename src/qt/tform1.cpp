@@ -99,6 +99,9 @@ void TForm1::buildControls(QWidget* form) {
 
   // Created in tab order: check, next, solution.
   bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
+  // Once default, the check button must stay so when it loses the focus after a mouse click;
+  // an auto-default button would drop the role then, and Enter in a box would do nothing.
+  bt_ok->setAutoDefault(false);
   bt_ok->setEnabled(false);
   bt_weiter = makeButton(form, "bt_weiter", QStringLiteral("Nächste Aufgabe"), kNext);
   bt_solve = makeButton(form, "bt_solve", QStringLiteral("Lösung zeigen"), kSolve);
