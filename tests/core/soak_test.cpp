@@ -55,6 +55,9 @@ TEST_P(Soak, EveryExerciseIsCompleteAndItsSolutionChecks) {
   SeededRandom random(seed);
   int withTwoGraphs = 0;
   for (int round = 0; round < kPerKind; ++round) {
+    // The window outlives the exercise: its boxes leave the window when the exercise goes.
+    SoakHost host;
+    CountingCanvas canvas;
     const auto problem = createProblem(kind, random);
     ASSERT_NE(problem, nullptr);
     const auto count = static_cast<std::size_t>(problem->answerCount);
@@ -74,8 +77,6 @@ TEST_P(Soak, EveryExerciseIsCompleteAndItsSolutionChecks) {
       ASSERT_EQ(problem->graph2, nullptr);
     }
 
-    SoakHost host;
-    CountingCanvas canvas;
     problem->display(canvas, host, 20, 20, 293);
     ASSERT_EQ(host.aliveBoxes(), problem->answerCount);
     ASSERT_EQ(host.focused, 0);

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -27,7 +29,9 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 void Canvas::textOut(int x, int y, const std::string& text) {
   drawText(x, y, text);
-  pen_ = {x + measureWidth(text), y};
+  // Text near the largest coordinate leaves the pen at that coordinate instead of overflowing.
+  const long long end = static_cast<long long>(x) + measureWidth(text);
+  pen_ = {static_cast<int>(std::clamp<long long>(end, INT_MIN, INT_MAX)), y};
 }
 
 int Canvas::fontSize() const {
