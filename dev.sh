@@ -6,6 +6,9 @@
 #   ./dev.sh build     set up and build only
 #   ./dev.sh soak-million  build the sheet tool, draw and check a million exercises, time it
 #   ./dev.sh bench     Release build in build-bench, run the benchmarks and the memory probe
+#   ./dev.sh sanitize  every test under AddressSanitizer, UBSan and leak checks (build-asan)
+#   ./dev.sh fuzz      the fuzz targets, 200000 inputs each (build-fuzz); fuzz-long [SECONDS]
+#                      fuzzes each target for SECONDS (default 600) and keeps what it learns
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -65,8 +68,26 @@ case "${1:-}" in
     cmake --build build-bench --target tarvenkolm_bench tarvenkolm_memory
     bench/run.sh build-bench "${@:2}"
     ;;
+  sanitize)
+    install_packages "${PACKAGES[@]}"
+    # GCC leaves float-cast-overflow out of "undefined": a double too large for an int.
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
+      -DTARVENKOLM_SANITIZE=address,undefined,float-cast-overflow >/dev/null
+    cmake --build build-asan
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp" QT_QPA_PLATFORM=offscreen \
+      ctest --test-dir build-asan --output-on-failure -j2
+    ;;
+  fuzz | fuzz-long)
+    install_packages cmake ninja-build clang libclang-rt-14-dev
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DTARVENKOLM_BUILD_FUZZ=ON >/dev/null
+    cmake --build build-fuzz --target fuzz_formula fuzz_answer
+    if [ "$1" = fuzz ]; then fuzz/run.sh build-fuzz; else fuzz/run.sh build-fuzz "${2:-600}"; fi
+    ;;
   *)
-    sed -n '2,8p' "$0"
+    sed -n '2,/^set /{/^#/p}' "$0"
     exit 2
     ;;
 esac
