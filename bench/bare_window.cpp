@@ -10,6 +10,7 @@
 
 namespace {
 
+// Looks like the trainer's light: an antialiased white disc with a black outline.
 class Circle : public QWidget {
  public:
   using QWidget::QWidget;
@@ -17,8 +18,10 @@ class Circle : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 };
 
