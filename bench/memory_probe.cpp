@@ -3,7 +3,7 @@
 //   tarvenkolm_memory bare           the stock-Qt window shown and grabbed once
 //   tarvenkolm_memory trainer        the trainer shown and grabbed, then 10 exercise cycles
 //   tarvenkolm_memory cycles N       N cycles of next / type / check / solution, all kinds on
-// Prints key=value pairs, sizes in KiB, times in milliseconds since main was entered.
+// Prints key=value pairs, sizes in KiB, times in microseconds since the program started.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,8 +22,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const Clock::time_point started = Clock::now();
 
-double msSinceStart() {
-  return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+// Whole microseconds: Qt has set the C locale from the environment by then, and a German one
+// would put a comma into a printed fraction.
+long usSinceStart() {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count());
 }
 
 void print(const char* key, long value) {
@@ -33,9 +36,9 @@ void print(const char* key, long value) {
 void printFirstFrame(QWidget& window) {
   window.show();
   const QPixmap frame = window.grab();
-  const double ms = msSinceStart();
+  const long us = usSinceStart();
   QApplication::processEvents();
-  std::printf("first_frame_ms=%.1f\n", ms);
+  print("first_frame_us", us);
   print("first_frame_hwm_kib", statusKiB("VmHWM"));
   print("first_frame_rss_kib", statusKiB("VmRSS"));
   (void)frame;
