@@ -62,9 +62,8 @@ case "${1:-}" in
     ;;
   bench)
     install_packages "${PACKAGES[@]}"
-    # Werror off: GCC 12 at -O3 warns falsely (-Wrestrict) inside std::string concatenation.
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVENKOLM_BUILD_BENCH=ON \
-      -DTARVENKOLM_BUILD_TESTS=OFF -DTARVENKOLM_WERROR=OFF >/dev/null
+      -DTARVENKOLM_BUILD_TESTS=OFF >/dev/null
     cmake --build build-bench --target tarvenkolm_bench tarvenkolm_memory
     bench/run.sh build-bench "${@:2}"
     ;;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "exercise_expectations.h"
 #include "numbers/decimal_text.h"
 #include "scripted_random.h"
 
@@ -63,13 +64,9 @@ TEST_P(EquationCalc, FormulaAndUnroundedAnswer) {
   ScriptedRandom rnd(draws);
   const auto problem = TProblem::CreateEquationCalc(rnd);
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->taskText, "Löse folgende Exponentialgleichung mit dem Taschenrechner:");
-  EXPECT_EQ(problem->formula1, c.formula);
-  EXPECT_EQ(problem->formula2, "");
-  EXPECT_EQ(problem->questionText, "");
-  EXPECT_FALSE(problem->graph1);
-  ASSERT_EQ(problem->answerCount, 1);
-  EXPECT_EQ(problem->answerLabels, std::vector<std::string>{"x = "});
+  expectOneFormulaOneAnswer(
+      *problem, "Löse folgende Exponentialgleichung mit dem Taschenrechner:", c.formula);
+  if (HasFatalFailure()) return;
 
   const auto x = readDecimalText(problem->answerValues.at(0));
   ASSERT_TRUE(x.has_value());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "exercise_expectations.h"
 #include "numbers/decimal_text.h"
 #include "scripted_random.h"
 
@@ -25,13 +26,9 @@ TEST_P(EquationExact, WritesPowerEqualsBaseToTheX) {
   ScriptedRandom rnd(c.draws);
   const auto problem = TProblem::CreateEquationExact(rnd);
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->taskText, "Löse folgende Exponentialgleichung ohne Taschenrechner:");
-  EXPECT_EQ(problem->formula1, c.formula);
-  EXPECT_EQ(problem->formula2, "");
-  EXPECT_EQ(problem->questionText, "");
-  EXPECT_FALSE(problem->graph1);
-  ASSERT_EQ(problem->answerCount, 1);
-  EXPECT_EQ(problem->answerLabels, std::vector<std::string>{"x = "});
+  expectOneFormulaOneAnswer(*problem,
+                            "Löse folgende Exponentialgleichung ohne Taschenrechner:", c.formula);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(problem->answerValues, std::vector<std::string>{c.answer});
 }
 
