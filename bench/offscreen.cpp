@@ -16,6 +16,7 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 }  // namespace
 
 void prepareOffscreen() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   previous = qInstallMessageHandler(filter);
 }

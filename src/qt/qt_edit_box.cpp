@@ -2,9 +2,13 @@
 
 #include <QPalette>
 
-QtEditBox::~QtEditBox() { delete edit_.data(); }
+QtEditBox::~QtEditBox() {
+  delete edit_.data();
+}
 
-std::string QtEditBox::text() const { return edit_ ? edit_->text().toStdString() : std::string(); }
+std::string QtEditBox::text() const {
+  return edit_ ? edit_->text().toStdString() : std::string();
+}
 
 void QtEditBox::setText(const std::string& text) {
   if (edit_) edit_->setText(QString::fromStdString(text));

@@ -29,15 +29,18 @@ constexpr int kEditHeight = 30;
 constexpr int kTextMargin = 20;
 
 const std::array<const char*, kTagCount> kMenuCaptions = {
-    "Parameterbestimmung bei Graphen",          "Parameterbestimmung aus Eigenschaften",
-    "Exponentialgleichungen mit Taschenrechner", "Exponentialgleichungen ohne Taschrechner",
-    "Logarithmus bestimmen",                    "Anwendungsaufgaben",
+    "Parameterbestimmung bei Graphen",
+    "Parameterbestimmung aus Eigenschaften",
+    "Exponentialgleichungen mit Taschenrechner",
+    "Exponentialgleichungen ohne Taschrechner",
+    "Logarithmus bestimmen",
+    "Anwendungsaufgaben",
     "Schnittpunktbestimmung",
 };
 const std::array<const char*, kTagCount> kMenuNames = {
-    "Parameterbestimmung1",   "ParameterbestimmungausEigenschaften1",
+    "Parameterbestimmung1",         "ParameterbestimmungausEigenschaften1",
     "ExponentialgleichungenmitTR1", "ExponentialgleichungenohneTaschrechner1",
-    "Logarithmusbestimmen1",  "Anwendungsaufgaben1",
+    "Logarithmusbestimmen1",        "Anwendungsaufgaben1",
     "Schnittpunktbestimmung1",
 };
 
@@ -77,7 +80,9 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
 }
 
 // The exercise goes first: it removes its boxes while the window still holds them.
-TForm1::~TForm1() { problem.reset(); }
+TForm1::~TForm1() {
+  problem.reset();
+}
 
 void TForm1::buildControls(QWidget* form) {
   Image1 = new ImageWidget(kImage1.width(), kImage1.height(), form);

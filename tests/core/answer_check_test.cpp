@@ -60,12 +60,10 @@ struct CloseCase {
 
 TEST(IsClose, RelativeErrorAgainstTheAnswerStrictlyBelowOnePerMille) {
   const CloseCase cases[] = {
-      {100.1L, 100, true},    // 0.000999 of the answer
-      {99.9L, 100, false},    // 0.001001
-      {2.002L, 2, true},      {1.998L, 2, false},
-      {0, 0, true},           {-0.0L, 0, true},
-      {0.0001L, 0, false},    {0, 0.0000001L, false},
-      {-0.5L, -0.5L, true},   {0.5L, -0.5L, false},
+      {100.1L, 100, true},  // 0.000999 of the answer
+      {99.9L, 100, false},  // 0.001001
+      {2.002L, 2, true},   {1.998L, 2, false},     {0, 0, true},         {-0.0L, 0, true},
+      {0.0001L, 0, false}, {0, 0.0000001L, false}, {-0.5L, -0.5L, true}, {0.5L, -0.5L, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(isClose(c.answer, c.expected), c.close)

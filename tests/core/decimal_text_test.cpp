@@ -26,16 +26,14 @@ TEST_P(DecimalTextTest, WritesFifteenDigitsWithCommaAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, DecimalTextTest,
-    testing::Values(TextCase{0, "0"}, TextCase{0.5L, "0,5"}, TextCase{-2, "-2"},
-                    TextCase{75, "75"}, TextCase{-0.0625L, "-0,0625"},
-                    TextCase{100.0L * (1 - 0.25L), "75"},
+    testing::Values(TextCase{0, "0"}, TextCase{0.5L, "0,5"}, TextCase{-2, "-2"}, TextCase{75, "75"},
+                    TextCase{-0.0625L, "-0,0625"}, TextCase{100.0L * (1 - 0.25L), "75"},
                     TextCase{1.0L / 3, "0,333333333333333"},
                     TextCase{2.0L / 3, "0,666666666666667"},
-                    TextCase{0.0001L, "0,0001"},           // lowest fixed magnitude
-                    TextCase{0.00009L, "9E-5"},            // below it: scientific
+                    TextCase{0.0001L, "0,0001"},  // lowest fixed magnitude
+                    TextCase{0.00009L, "9E-5"},   // below it: scientific
                     TextCase{8e-6L, "8E-6"}, TextCase{1.5e20L, "1,5E20"},
-                    TextCase{999999999999999.0L, "999999999999999"},
-                    TextCase{1e15L, "1E15"},
+                    TextCase{999999999999999.0L, "999999999999999"}, TextCase{1e15L, "1E15"},
                     TextCase{9999999999999999.0L, "1E16"},  // rounds up across a decade
                     TextCase{64000000.0L, "64000000"},      // no digit grouping
                     TextCase{-1234.5L, "-1234,5"}));

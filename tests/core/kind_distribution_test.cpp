@@ -12,7 +12,8 @@ namespace {
 std::array<int, kKindCount + 1> countDraws(KindSet enabled, int draws) {
   SeededRandom random(1215);
   std::array<int, kKindCount + 1> counts{};
-  for (int i = 0; i < draws; ++i) ++counts[static_cast<std::size_t>(drawKind(random, enabled).value())];
+  for (int i = 0; i < draws; ++i)
+    ++counts[static_cast<std::size_t>(drawKind(random, enabled).value())];
   return counts;
 }
 
@@ -38,7 +39,8 @@ TEST(KindDistribution, EveryEnabledKindIsEquallyLikelyWhateverItsMenuItem) {
   // Tags 1 and 2 enable the three graph kinds and the two-point kind: a quarter each.
   constexpr int kDraws = 40000;
   const auto counts = countDraws(kindMask(1) | kindMask(2), kDraws);
-  for (int kind : {1, 2, 3, 5}) expectShare(counts[static_cast<std::size_t>(kind)], kDraws, 0.25, kind);
+  for (int kind : {1, 2, 3, 5})
+    expectShare(counts[static_cast<std::size_t>(kind)], kDraws, 0.25, kind);
 }
 
 }  // namespace

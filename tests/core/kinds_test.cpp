@@ -17,8 +17,8 @@ TEST(Kinds, TagSetsAreDisjointAndCoverEveryKindOnce) {
     EXPECT_NE(kindMask(info.tag) & kindBit(info.kind), 0) << info.generatorName;
     EXPECT_EQ(&kindInfo(info.kind), &info);
   }
-  EXPECT_EQ(kindMask(6), kindBit(4) | kindBit(9) | kindBit(10) | kindBit(11) | kindBit(12) |
-                             kindBit(13));
+  EXPECT_EQ(kindMask(6),
+            kindBit(4) | kindBit(9) | kindBit(10) | kindBit(11) | kindBit(12) | kindBit(13));
   EXPECT_EQ(kindMask(0), 0);
   EXPECT_EQ(kindMask(8), 0);
 }

@@ -39,10 +39,13 @@ class SoakHost : public FakeHost {
   CountingCanvas graph;
 };
 
-bool kindHasGraph(int kind) { return kind >= 1 && kind <= 3; }
+bool kindHasGraph(int kind) {
+  return kind >= 1 && kind <= 3;
+}
 
 std::uint64_t soakSeed() {
-  if (const char* fixed = std::getenv("TARVENKOLM_SOAK_SEED")) return std::strtoull(fixed, nullptr, 10);
+  if (const char* fixed = std::getenv("TARVENKOLM_SOAK_SEED"))
+    return std::strtoull(fixed, nullptr, 10);
   return SeededRandom::clockSeed();
 }
 

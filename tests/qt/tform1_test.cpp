@@ -22,7 +22,8 @@ class WindowTest : public testing::Test {
   QList<QLineEdit*> boxes() const { return form.centralWidget()->findChildren<QLineEdit*>(); }
   void typeExpected() {
     for (int i = 0; i < boxes().size(); ++i)
-      boxes()[i]->setText(QString::fromStdString(form.problem->answerValues[static_cast<std::size_t>(i)]));
+      boxes()[i]->setText(
+          QString::fromStdString(form.problem->answerValues[static_cast<std::size_t>(i)]));
   }
   void typeWrong() {
     for (auto* box : boxes()) box->setText("x");
@@ -52,12 +53,13 @@ TEST_F(WindowTest, StartsAsLaidOut) {
   EXPECT_EQ(form.problem, nullptr);
 
   const std::pair<QWidget*, QRect> layout[] = {
-      {form.Image1, {72, 56, 313, 369}},     {form.Image2, {400, 56, 449, 369}},
-      {form.Shape1, {192, 448, 49, 49}},     {form.lb_zaehler, {728, 448, 113, 49}},
-      {form.bt_ok, {72, 448, 113, 49}},      {form.bt_weiter, {248, 448, 121, 49}},
+      {form.Image1, {72, 56, 313, 369}},    {form.Image2, {400, 56, 449, 369}},
+      {form.Shape1, {192, 448, 49, 49}},    {form.lb_zaehler, {728, 448, 113, 49}},
+      {form.bt_ok, {72, 448, 113, 49}},     {form.bt_weiter, {248, 448, 121, 49}},
       {form.bt_solve, {400, 448, 121, 49}},
   };
-  for (const auto& [widget, rect] : layout) EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
+  for (const auto& [widget, rect] : layout)
+    EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
   EXPECT_EQ(form.lb_zaehler->font().pixelSize(), 20);
 
   EXPECT_EQ(form.Aufgabentypen1->title(), "Aufgabentypen");
@@ -123,7 +125,8 @@ TEST_F(WindowTest, SolutionEndsScoringAndDisablesCheckUntilTheNextExercise) {
   EXPECT_EQ(light(), QColor(Qt::red));
   EXPECT_EQ(QApplication::focusWidget(), focusBefore);
   for (int i = 0; i < boxes().size(); ++i) {
-    EXPECT_EQ(boxes()[i]->text().toStdString(), form.problem->answerValues[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(boxes()[i]->text().toStdString(),
+              form.problem->answerValues[static_cast<std::size_t>(i)]);
     EXPECT_EQ(boxes()[i]->palette().color(QPalette::Base), QColor(0, 255, 0));
   }
   EXPECT_TRUE(form.problem->check());
@@ -219,8 +222,12 @@ TEST_F(WindowTest, EnterChecksThenEnterDrawsTheNextExercise) {
 TEST_F(WindowTest, AnythingTypedIsAWrongAnswerNotAFault) {
   onlyTag(6);
   form.bt_weiter->click();
-  const QString inputs[] = {"", "abc", QString(10000, '9'), QString::fromUtf8("٣٤٥"),
-                            QString::fromUtf8("1/0"), QString::fromUtf8("3 / 4"),
+  const QString inputs[] = {"",
+                            "abc",
+                            QString(10000, '9'),
+                            QString::fromUtf8("٣٤٥"),
+                            QString::fromUtf8("1/0"),
+                            QString::fromUtf8("3 / 4"),
                             QString::fromUtf8("\xef\xbf\xbd")};
   for (const auto& input : inputs) {
     boxes().front()->setText(input);

@@ -11,8 +11,12 @@ int codePoints(const std::string& text) {
 }
 }  // namespace
 
-int FakeCanvas::charWidth(int fontHeight) { return std::abs(fontHeight) / 2; }
-int FakeCanvas::cellHeight(int fontHeight) { return std::abs(fontHeight) + 4; }
+int FakeCanvas::charWidth(int fontHeight) {
+  return std::abs(fontHeight) / 2;
+}
+int FakeCanvas::cellHeight(int fontHeight) {
+  return std::abs(fontHeight) + 4;
+}
 
 void FakeCanvas::drawLine(Point from, Point to) {
   record(Op::Line, {from.x, from.y, to.x, to.y});
@@ -29,7 +33,9 @@ void FakeCanvas::drawText(int x, int y, const std::string& text) {
 int FakeCanvas::measureWidth(const std::string& text) {
   return codePoints(text) * charWidth(fontHeight());
 }
-int FakeCanvas::measureHeight(const std::string&) { return cellHeight(fontHeight()); }
+int FakeCanvas::measureHeight(const std::string&) {
+  return cellHeight(fontHeight());
+}
 
 std::vector<FakeCanvas::Record> FakeCanvas::only(Op op) const {
   std::vector<Record> result;
@@ -39,6 +45,6 @@ std::vector<FakeCanvas::Record> FakeCanvas::only(Op op) const {
 }
 
 void FakeCanvas::record(Op op, std::vector<int> args, std::string text) {
-  records.push_back({op, std::move(args), std::move(text), fontName(), fontHeight(), penWidth(),
-                     penColor()});
+  records.push_back(
+      {op, std::move(args), std::move(text), fontName(), fontHeight(), penWidth(), penColor()});
 }

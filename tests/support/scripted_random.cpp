@@ -13,7 +13,8 @@ int ScriptedRandom::below(int n) {
   }
   const Draw& d = draws_[next_++];
   if (d.isReal) {
-    ADD_FAILURE() << "draw " << next_ << ": an integer below " << n << " was asked, a real is scripted";
+    ADD_FAILURE() << "draw " << next_ << ": an integer below " << n
+                  << " was asked, a real is scripted";
     return 0;
   }
   if (d.integer < 0 || d.integer >= n) {
@@ -30,7 +31,8 @@ long double ScriptedRandom::real() {
   }
   const Draw& d = draws_[next_++];
   if (!d.isReal) {
-    ADD_FAILURE() << "draw " << next_ << ": a real was asked, the integer " << d.integer << " is scripted";
+    ADD_FAILURE() << "draw " << next_ << ": a real was asked, the integer " << d.integer
+                  << " is scripted";
     return 0;
   }
   return d.realValue;

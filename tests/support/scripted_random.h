@@ -41,4 +41,6 @@ class ScriptedRandom : public Random {
 };
 
 // Shorthand for a scripted real draw.
-inline ScriptedRandom::Draw R(long double value) { return ScriptedRandom::Draw::real(value); }
+inline ScriptedRandom::Draw R(long double value) {
+  return ScriptedRandom::Draw::real(value);
+}

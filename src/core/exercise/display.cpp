@@ -37,7 +37,7 @@ void TProblem::display(Canvas& canvas, ProblemHost& host, int left, int top, int
 
   if (graph1) {
     axes = std::make_unique<Tkoordinatensystem>(host.graphCanvas(), host.graphWidth(),
-                                                 host.graphHeight());
+                                                host.graphHeight());
     axes->plot(*graph1);
     if (graph2) axes->plot(*graph2);
   }

@@ -32,9 +32,13 @@ const std::array<KindInfo, kKindCount> kKinds = {{
 
 }  // namespace
 
-const std::array<KindInfo, kKindCount>& kindTable() { return kKinds; }
+const std::array<KindInfo, kKindCount>& kindTable() {
+  return kKinds;
+}
 
-const KindInfo& kindInfo(int kind) { return kKinds.at(static_cast<std::size_t>(kind - 1)); }
+const KindInfo& kindInfo(int kind) {
+  return kKinds.at(static_cast<std::size_t>(kind - 1));
+}
 
 KindSet kindMask(int tag) {
   return tag >= 1 && tag <= kTagCount ? kKindMask[static_cast<std::size_t>(tag)] : 0;

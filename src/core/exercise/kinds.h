@@ -28,7 +28,9 @@ struct KindInfo {
 const std::array<KindInfo, kKindCount>& kindTable();
 const KindInfo& kindInfo(int kind);  // kind 1..14
 
-constexpr KindSet kindBit(int kind) { return static_cast<KindSet>(1u << kind); }
+constexpr KindSet kindBit(int kind) {
+  return static_cast<KindSet>(1u << kind);
+}
 // The kinds a menu tag 1..7 enables; the sets do not overlap and cover kinds 1..14.
 KindSet kindMask(int tag);
 inline constexpr KindSet kAllKinds = 0x7FFE;

@@ -13,8 +13,10 @@ constexpr int kHighestFixedExponent = 14;
 
 std::string fixedForm(const std::string& digits, int exponent) {
   const int count = static_cast<int>(digits.size());
-  if (exponent < 0) return "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (count <= exponent + 1) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+  if (exponent < 0)
+    return "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (count <= exponent + 1)
+    return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
   return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "," +
          digits.substr(static_cast<std::size_t>(exponent + 1));
 }
@@ -103,7 +105,9 @@ std::string decimalText(long double value) {
   return sign + scientificForm(digits, exponent);
 }
 
-std::string decimalText(long long value) { return std::to_string(value); }
+std::string decimalText(long long value) {
+  return std::to_string(value);
+}
 
 std::optional<double> readDecimalDouble(std::string_view text, char separator) {
   return readDecimal<double>(text, separator);

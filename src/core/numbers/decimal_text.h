@@ -10,7 +10,9 @@
 // form from 1E-4 up to below 1E15, otherwise mantissa, "E" and exponent ("8E-6", "1,5E20").
 std::string decimalText(long double value);
 std::string decimalText(long long value);
-inline std::string decimalText(int value) { return decimalText(static_cast<long long>(value)); }
+inline std::string decimalText(int value) {
+  return decimalText(static_cast<long long>(value));
+}
 
 // Reads a plain decimal number: leading blanks, an optional sign that something must follow,
 // digits, optionally the separator and more digits (either run may be empty), optionally

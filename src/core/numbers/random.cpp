@@ -8,15 +8,16 @@ SeededRandom::SeededRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
 
 std::uint64_t SeededRandom::clockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 int SeededRandom::below(int n) {
   if (n <= 1) return 0;
   // Rejection sampling keeps every value exactly equally likely.
   const auto range = static_cast<std::uint64_t>(n);
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                              std::numeric_limits<std::uint64_t>::max() % range;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
   std::uint64_t draw;
   do {
     draw = engine_();

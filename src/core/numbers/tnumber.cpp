@@ -12,12 +12,15 @@ std::int32_t readInteger(const std::string& text) {
   return value ? static_cast<std::int32_t>(*value) : 0;
 }
 
-std::int32_t roundToInt(long double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+std::int32_t roundToInt(long double x) {
+  return static_cast<std::int32_t>(std::nearbyint(x));
+}
 
 }  // namespace
 
 TNumber TNumber::CreateChoice(Random& random, const std::vector<std::string>& texts) {
-  const std::string& text = texts[static_cast<std::size_t>(random.below(static_cast<int>(texts.size())))];
+  const std::string& text =
+      texts[static_cast<std::size_t>(random.below(static_cast<int>(texts.size())))];
   TNumber number;
   const std::size_t tilde = text.find('~');
   if (tilde != std::string::npos) {
@@ -97,9 +100,8 @@ void TNumber::makeUnitFraction() {
 }
 
 std::string TNumber::toText() const {
-  std::string text = denominator < 2
-                         ? decimalText(value)
-                         : decimalText(numerator) + "~" + decimalText(denominator);
+  std::string text = denominator < 2 ? decimalText(value)
+                                     : decimalText(numerator) + "~" + decimalText(denominator);
   if (!text.empty() && text[0] == '-') text.insert(1, " ");
   return text;
 }

@@ -21,7 +21,9 @@ void Canvas::lineTo(int x, int y) {
   pen_ = {x, y};
 }
 
-void Canvas::rectangle(int x1, int y1, int x2, int y2) { drawRectangle(x1, y1, x2, y2); }
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  drawRectangle(x1, y1, x2, y2);
+}
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   drawArc(x1, y1, x2, y2, x3, y3, x4, y4);
