@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "counting_canvas.h"
 #include "formula/draw_formula.h"
 #include "formula/parse_formula.h"
-#include "fuzz_canvas.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool fontIsTypical(const Canvas& canvas) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string markup(reinterpret_cast<const char*>(data), size);
 
-  FuzzCanvas canvas;
+  CountingCanvas canvas;
   useTypicalFont(canvas);
   std::unique_ptr<TFormelelement> head = parseFormula(markup);
   require(head != nullptr);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "counting_canvas.h"
 #include "exercise/kinds.h"
 #include "fake_host.h"
 #include "numbers/decimal_text.h"
@@ -15,24 +16,8 @@ namespace {
 
 constexpr int kPerKind = 20000;
 
-// A canvas with the fake metrics that keeps nothing, so that a soak of hundreds of thousands
-// of exercises costs little memory.
-class CountingCanvas : public Canvas {
- public:
-  long long operations = 0;
-
- protected:
-  void drawLine(Point, Point) override { ++operations; }
-  void drawRectangle(int, int, int, int) override { ++operations; }
-  void drawArc(int, int, int, int, int, int, int, int) override { ++operations; }
-  void drawText(int, int, const std::string&) override { ++operations; }
-  int measureWidth(const std::string& text) override {
-    return static_cast<int>(text.size()) * FakeCanvas::charWidth(fontHeight());
-  }
-  int measureHeight(const std::string&) override { return FakeCanvas::cellHeight(fontHeight()); }
-};
-
-// The host of the soak: boxes as in the fake window, graphs on a counting canvas.
+// The host of the soak: boxes as in the fake window, graphs on a canvas that keeps nothing, so
+// that hundreds of thousands of exercises cost little memory.
 class SoakHost : public FakeHost {
  public:
   Canvas& graphCanvas() override { return graph; }
@@ -84,7 +69,7 @@ TEST_P(Soak, EveryExerciseIsCompleteAndItsSolutionChecks) {
     ASSERT_EQ(host.aliveBoxes(), problem->answerCount);
     ASSERT_EQ(host.focused, 0);
     ASSERT_EQ(problem->axes != nullptr, problem->graph1 != nullptr);
-    ASSERT_EQ(host.graph.operations > 0, problem->graph1 != nullptr);
+    ASSERT_EQ(host.graph.primitives > 0, problem->graph1 != nullptr);
     problem->showSolution();
     ASSERT_TRUE(problem->check()) << "round " << round << ": " << problem->taskText;
   }

@@ -1,23 +1,5 @@
 #include "fake_canvas.h"
 
-#include <cstdlib>
-
-namespace {
-int codePoints(const std::string& text) {
-  int count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
-}  // namespace
-
-int FakeCanvas::charWidth(int fontHeight) {
-  return std::abs(fontHeight) / 2;
-}
-int FakeCanvas::cellHeight(int fontHeight) {
-  return std::abs(fontHeight) + 4;
-}
-
 void FakeCanvas::drawLine(Point from, Point to) {
   record(Op::Line, {from.x, from.y, to.x, to.y});
 }
@@ -29,12 +11,6 @@ void FakeCanvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
 }
 void FakeCanvas::drawText(int x, int y, const std::string& text) {
   record(Op::Text, {x, y}, text);
-}
-int FakeCanvas::measureWidth(const std::string& text) {
-  return codePoints(text) * charWidth(fontHeight());
-}
-int FakeCanvas::measureHeight(const std::string&) {
-  return cellHeight(fontHeight());
 }
 
 std::vector<FakeCanvas::Record> FakeCanvas::only(Op op) const {

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "counting_canvas.h"
 
-// A canvas with fixed, simple metrics that records what is drawn. For a font height h, every
-// character (code point) is |h| div 2 pixels wide and a text cell is |h| + 4 pixels high:
-// Arial 12 pt (-16) gives 8 and 20, a script (-11) 5 and 15.
-class FakeCanvas : public Canvas {
+// The counting canvas's metrics, and a record of everything drawn with the font and pen it
+// was drawn in.
+class FakeCanvas : public CountingCanvas {
  public:
   enum class Op { Line, Rectangle, Arc, Text };
   struct Record {
@@ -21,9 +20,6 @@ class FakeCanvas : public Canvas {
     Color penColor;
   };
 
-  static int charWidth(int fontHeight);
-  static int cellHeight(int fontHeight);
-
   std::vector<Record> records;
 
   std::vector<Record> texts() const { return only(Op::Text); }
@@ -35,8 +31,6 @@ class FakeCanvas : public Canvas {
   void drawRectangle(int x1, int y1, int x2, int y2) override;
   void drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void drawText(int x, int y, const std::string& text) override;
-  int measureWidth(const std::string& text) override;
-  int measureHeight(const std::string& text) override;
 
  private:
   std::vector<Record> only(Op op) const;

@@ -4,11 +4,15 @@
 
 #include "platform/canvas.h"
 
-// A canvas that draws nothing, with the fixed metrics of the test canvas: a character (code
-// point) is |h| div 2 pixels wide, a text cell |h| + 4 high. Counts what would be drawn, so
-// the fuzz targets can look at it and the drawing calls are not optimised away.
-class FuzzCanvas : public Canvas {
+// A canvas with fixed, simple metrics that draws nothing and only counts the primitives it is
+// asked for. For a font height h, every character (code point) is |h| div 2 pixels wide and a
+// text cell is |h| + 4 pixels high: Arial 12 pt (-16) gives 8 and 20, a script (-11) 5 and 15.
+// Needs no test framework, so the fuzz targets use it too.
+class CountingCanvas : public Canvas {
  public:
+  static int charWidth(int fontHeight);
+  static int cellHeight(int fontHeight);
+
   long long primitives = 0;
 
  protected:
