@@ -53,12 +53,20 @@ QPushButton* makeButton(QWidget* form, const char* name, const QString& caption,
   return button;
 }
 
+// Every size rendered from the one icon drawing, so the desktop never has to scale one.
+QIcon appIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarvenkolm"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tarvenkolm.png")));
+  setWindowIcon(appIcon());
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
     QMessageBox::information(this, QCoreApplication::applicationName(), text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -77,6 +78,20 @@ TEST_F(WindowTest, StartsAsLaidOut) {
     EXPECT_EQ(item->data().toInt(), i + 1);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_EQ(item->isChecked(), i == 0);
+  }
+}
+
+// The sizes are rendered from the icon drawing at build time and reach the window only if
+// the resources are linked in with the static shell library.
+TEST_F(WindowTest, IconHasEverySizeOfTheDrawing) {
+  constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const QImage image =
+        QImage(QStringLiteral(":/icons/%1.png").arg(size)).convertToFormat(kFormat);
+    EXPECT_EQ(image.size(), QSize(size, size)) << size;
+    // The icon hands out the rendered size itself, not another one scaled.
+    EXPECT_EQ(form.windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(kFormat), image)
+        << size;
   }
 }
 
