@@ -9,12 +9,13 @@
 #   ./dev.sh sanitize  every test under AddressSanitizer, UBSan and leak checks (build-asan)
 #   ./dev.sh fuzz      the fuzz targets, 200000 inputs each (build-fuzz); fuzz-long [SECONDS]
 #                      fuzzes each target for SECONDS (default 600) and keeps what it learns
+#   ./dev.sh package   Release build in build-package, packed as ./tarvenkolm_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 fonts-dejavu-core clang-format)
+          libbenchmark-dev fonts-liberation2 fonts-dejavu-core clang-format librsvg2-bin)
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
@@ -84,6 +85,16 @@ case "${1:-}" in
       -DCMAKE_CXX_COMPILER=clang++ -DTARVENKOLM_BUILD_FUZZ=ON >/dev/null
     cmake --build build-fuzz --target fuzz_formula fuzz_answer
     if [ "$1" = fuzz ]; then fuzz/run.sh build-fuzz; else fuzz/run.sh build-fuzz "${2:-600}"; fi
+    ;;
+  package)
+    install_packages "${PACKAGES[@]}" dpkg-dev file
+    # Hardened as Debian builds its own packages; CMake reads no CPPFLAGS, so they join CXXFLAGS.
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    CXXFLAGS="$CPPFLAGS $CXXFLAGS" cmake -S . -B build-package -G Ninja \
+      -DCMAKE_BUILD_TYPE=Release -DTARVENKOLM_BUILD_TESTS=OFF >/dev/null
+    cmake --build build-package --target tarvenkolm tarvenkolm-sheet
+    (cd build-package && cpack -G DEB >/dev/null)
+    mv build-package/tarvenkolm_*.deb . && ls tarvenkolm_*.deb
     ;;
   *)
     sed -n '2,/^set /{/^#/p}' "$0"
