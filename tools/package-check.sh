@@ -43,7 +43,7 @@ step "Building the package"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CPackConfig.cmake)
 deb=tarvenkolm_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "$deb was not made"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 
 step "The installed tree"
 tree=$work/tree
@@ -82,6 +82,7 @@ cat "$work/sheet.err"
 [ "$(wc -l <"$work/sheet")" = 3 ] || fail "the sheet has not 3 lines"
 if grep -vq '^{"kind":[0-9]*,"generator":"Create' "$work/sheet"; then fail "a sheet line is no exercise"; fi
 cut -c1-100 "$work/sheet"
+if command -v man >/dev/null; then man -w tarvenkolm tarvenkolm-sheet; fi
 
 step "/usr/bin/tarvenkolm, first frame"
 # A private X server with no screen: the window is really mapped and painted, and its
@@ -97,18 +98,19 @@ pids+=("$trainer")
 window=$(DISPLAY=":$n" timeout 20 xdotool search --sync --onlyvisible --name '^Tarvenkolm$' |
   head -n1) || fail "no window titled Tarvenkolm came up within 20 s"
 # Its first frame: the two exercise images start white, so a painted window shows at least
-# their area of white (313 x 369 + 449 x 369 pixels).
-white=0
-for _ in $(seq 40); do
+# their area of white (313 x 369 + 449 x 369 pixels), and its captions bring many shades.
+painted() {
   DISPLAY=":$n" xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$work/frame.ppm"
-  white=$(ppmhist -noheader "$work/frame.ppm" | awk '$1 == 255 && $2 == 255 && $3 == 255 { print $5 }')
-  [ "${white:-0}" -ge 281178 ] && break
-  sleep 0.25
-done
+  ppmhist -noheader "$work/frame.ppm" >"$work/colours"
+  white=$(awk '$1 == 255 && $2 == 255 && $3 == 255 { print $5 }' "$work/colours")
+  [ "${white:-0}" -ge 281178 ] && [ "$(wc -l <"$work/colours")" -ge 16 ]
+}
+for _ in $(seq 40); do painted && break || sleep 0.25; done
 pnmtopng "$work/frame.ppm" >build-package/first-frame.png
-[ "${white:-0}" -ge 281178 ] || fail "the window shows no painted frame (build-package/first-frame.png)"
+painted || fail "the window shows no painted frame (build-package/first-frame.png)"
 kill -0 "$trainer" 2>/dev/null || fail "the trainer ended early"
-echo "window $window: $(pnmfile "$work/frame.ppm" | cut -d, -f2-), $white white pixels;" \
+echo "window $window: $(pnmfile "$work/frame.ppm" | cut -d, -f2-), $white white pixels," \
+  "$(wc -l <"$work/colours") colours;" \
   "saved as build-package/first-frame.png"
 if [ -s "$work/trainer.err" ]; then
   cat "$work/trainer.err"

@@ -5,6 +5,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarvenkolm"));
+  // Wayland desktops find the window's icon and menu entry through the desktop entry's name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvenkolm.Tarvenkolm"));
   TForm1 form;
   form.show();
   return QApplication::exec();
