@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 app_id=org.tarvenkolm.Tarvenkolm
-tools=(desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-apps netpbm)
+tools=(desktop-file-utils appstream lintian dpkg-dev file xvfb xdotool x11-apps netpbm)
 work=$(mktemp -d)
 pids=()
 cleanup() {
