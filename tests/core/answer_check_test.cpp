@@ -10,7 +10,13 @@ struct ParseCase {
   std::string text;
   bool ok;
   double value;
-  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+  friend void PrintTo(const ParseCase& c, std::ostream* os) {
+    if (c.text.size() <= 40)
+      *os << '"' << c.text << '"';
+    else
+      *os << '"' << c.text.substr(0, 8) << "..." << c.text.substr(c.text.size() - 8) << "\" ("
+          << c.text.size() << " characters)";
+  }
 };
 
 class ParseAnswerTest : public testing::TestWithParam<ParseCase> {};
