@@ -69,7 +69,10 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   setWindowIcon(appIcon());
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
-    QMessageBox::information(this, QCoreApplication::applicationName(), text);
+    // The classic message: the text, the title and OK, no icon.
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    this);
+    box.exec();
   };
 
   auto* form = new QWidget(this);
@@ -82,6 +85,7 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
 
   // The first control in tab order that can take the focus, so Enter draws an exercise.
   bt_weiter->setFocus(Qt::OtherFocusReason);
+  connect(qApp, &QApplication::focusChanged, this, [this] { showDefaultButton(); });
   move(kWindowPos);
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   FormCreate(std::move(random));
@@ -90,6 +94,8 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
 // The exercise goes first: it removes its boxes while the window still holds them.
 TForm1::~TForm1() {
   problem.reset();
+  // The controls go after this object: their focus changes must not reach it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TForm1::buildControls(QWidget* form) {
@@ -127,6 +133,12 @@ void TForm1::buildControls(QWidget* form) {
 void TForm1::buildMenu() {
   Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("Aufgabentypen"));
   Aufgabentypen1->setObjectName("Aufgabentypen1");
+  // The bar would take the window's font from the window, the drop-down the platform's menu
+  // font: both show the latter, whole, with nothing of the window's font mixed in.
+  QFont menuFont = QApplication::font(Aufgabentypen1);
+  menuFont.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menuFont);
+  Aufgabentypen1->setFont(menuFont);
   for (int tag = 1; tag <= kTagCount; ++tag) {
     const auto index = static_cast<std::size_t>(tag - 1);
     QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
@@ -174,7 +186,8 @@ void TForm1::bt_weiterClick() {
                    Image1->imageWidth() - kTextMargin);
   Image1->update();
   Image2->update();
-  bt_ok->setDefault(true);
+  okIsDefault_ = true;
+  showDefaultButton();
 }
 
 void TForm1::bt_okClick() {
@@ -207,11 +220,20 @@ std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
   edit->setPalette(palette);
   // Enter in an answer box presses the default button while it is enabled.
   connect(edit, &QLineEdit::returnPressed, this, [this] {
-    if (bt_ok->isDefault() && bt_ok->isEnabled()) bt_ok->click();
+    if (okIsDefault_ && bt_ok->isEnabled()) bt_ok->click();
   });
   edit->show();
   edit->setFocus(Qt::OtherFocusReason);
   return std::make_unique<QtEditBox>(edit);
+}
+
+// One button looks like the default: the focused one, or bt_ok once it is the default and no
+// button has the focus. Qt marks a focused auto-default button itself; this keeps bt_ok from
+// looking default beside it. What Enter does is decided elsewhere and stays as it is.
+void TForm1::showDefaultButton() {
+  const QWidget* focused = focusWidget();
+  const bool buttonFocused = focused == bt_ok || focused == bt_weiter || focused == bt_solve;
+  bt_ok->setDefault(focused == bt_ok || (okIsDefault_ && !buttonFocused));
 }
 
 void TForm1::showScore() {

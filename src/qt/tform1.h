@@ -62,8 +62,10 @@ class TForm1 : public QMainWindow, public ProblemHost {
   void buildControls(QWidget* form);
   void buildMenu();
   void FormCreate(std::unique_ptr<Random> random);
+  void showDefaultButton();
   void showScore();
   void wipe(ImageWidget* image);
 
   std::unique_ptr<Random> random_;
+  bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
 };

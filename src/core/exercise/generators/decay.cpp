@@ -45,13 +45,13 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
       case 3: {
         const TNumber percent = TNumber::CreateSignificant(random, 2, -1, 0);
         text += "Nach welcher Zeit sind nur noch " + percent.toText() +
-                "% der ursprünglichen Menge vorhanden?";
+                "% der ursprüglichen Menge vorhanden?";
         return singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, percent.value / 100));
       }
       default: {
         const TNumber share = drawProperFraction(random);
         text += "Nach welcher Zeit sind nur noch " + fractionText(share) +
-                " der ursprünglichen Menge vorhanden?";
+                " der ursprüglichen Menge vorhanden?";
         return singleAnswerProblem(
             text, kTimeLabel,
             spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator));
