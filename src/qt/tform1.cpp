@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 
+#include "accessibility.h"
+#include "exercise/exercise_text.h"
 #include "font_mapping.h"
 #include "qt_edit_box.h"
 
@@ -59,6 +62,9 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarvenkolm"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/tarvenkolm.png")));
+  installAccessibleRoles();
+  setAccessibleDescription(QStringLiteral(
+      "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe."));
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
     QMessageBox::information(this, QCoreApplication::applicationName(), text);
@@ -88,9 +94,11 @@ void TForm1::buildControls(QWidget* form) {
   Image1 = new ImageWidget(kImage1.width(), kImage1.height(), form);
   Image1->setObjectName("Image1");
   Image1->move(kImage1.topLeft());
+  Image1->setAccessibleName(QStringLiteral("Aufgabe"));
   Image2 = new ImageWidget(kImage2.width(), kImage2.height(), form);
   Image2->setObjectName("Image2");
   Image2->move(kImage2.topLeft());
+  Image2->setAccessibleName(QStringLiteral("Graph"));
 
   Shape1 = new ResultLight(form);
   Shape1->setObjectName("Shape1");
@@ -101,6 +109,9 @@ void TForm1::buildControls(QWidget* form) {
   lb_zaehler->setGeometry(kCounter);
   lb_zaehler->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", kCounterFontHeight).font);
+  // Named for what it is; the score itself is its description.
+  lb_zaehler->setAccessibleName(QStringLiteral("Punktestand"));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
 
   // Created in tab order: check, next, solution.
   bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
@@ -117,8 +128,13 @@ void TForm1::buildControls(QWidget* form) {
 }
 
 void TForm1::buildMenu() {
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("Aufgabentypen"));
+  // Alt+A opens the menu through the mnemonic; the "&" shows only as an underline.
+  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
   Aufgabentypen1->setObjectName("Aufgabentypen1");
+  // F10 opens it too, as in other desktop programs, from anywhere in the window.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(Aufgabentypen1->menuAction()); });
   for (int tag = 1; tag <= kTagCount; ++tag) {
     const auto index = static_cast<std::size_t>(tag - 1);
     QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
@@ -166,6 +182,7 @@ void TForm1::bt_weiterClick() {
                    Image1->imageWidth() - kTextMargin);
   Image1->update();
   Image2->update();
+  describeExercise();
   bt_ok->setDefault(true);
 }
 
@@ -208,6 +225,16 @@ std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
 
 void TForm1::showScore() {
   lb_zaehler->setText(QString::number(correctCount) + "/" + QString::number(taskCount));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
+}
+
+void TForm1::describeExercise() {
+  Image1->setAccessibleDescription(QString::fromStdString(exerciseText(*problem)));
+  Image2->setAccessibleDescription(QString::fromStdString(graphText(*problem)));
+  for (std::size_t i = 0; i < problem->answerEdits.size(); ++i) {
+    if (const auto* box = dynamic_cast<const QtEditBox*>(problem->answerEdits[i].get()))
+      box->lineEdit()->setAccessibleName(answerBoxName(problem->answerLabels[i]));
+  }
 }
 
 void TForm1::wipe(ImageWidget* image) {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The trainer as a screen reader meets it: a real X server (Xvfb), a private D-Bus session
+# with the AT-SPI bus of at-spi2-core, the trainer driven with xdotool, and every name and
+# description read back through pyatspi after drawing an exercise and after a wrong check.
+#
+#   tests/a11y/atspi_test.sh [PATH/TO/tarvenkolm]     (default: build/src/app/tarvenkolm)
+#
+# Installs what it needs through apt-get when missing. Every wait is bounded; exits non-zero
+# on any mismatch.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "${1:-$here/../../build/src/app/tarvenkolm}")
+[ -x "$program" ] || { echo "atspi_test: no program at $program" >&2; exit 2; }
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+# Pyatspi comes from Debian, so the system python is the one to ask, whatever is on PATH.
+python=/usr/bin/python3
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null ||
+  ! command -v dbus-run-session >/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
+  ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "Installing: xvfb xdotool dbus at-spi2-core python3-pyatspi"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    xvfb xdotool dbus at-spi2-core python3-pyatspi >/dev/null
+fi
+
+display=
+for d in $(seq 150 199); do
+  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then
+    display=:$d
+    break
+  fi
+done
+[ -n "$display" ] || { echo "atspi_test: no free X display" >&2; exit 2; }
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "atspi_test: Xvfb did not start" >&2; exit 2; }
+
+# Qt 6.4 turns its AT-SPI bridge on only when asked for one; a desktop's screen reader asks
+# through the bus, here the variables do.
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export NO_AT_BRIDGE=0 GTK_A11Y=atspi
+unset QT_SCALE_FACTOR
+timeout --kill-after=10 150 dbus-run-session -- "$python" "$here/atspi_check.py" "$program"
