@@ -10,6 +10,7 @@
 #include "accessibility.h"
 #include "exercise/exercise_text.h"
 #include "font_mapping.h"
+#include "mnemonic_style.h"
 #include "qt_edit_box.h"
 
 namespace {
@@ -128,7 +129,8 @@ void TForm1::buildControls(QWidget* form) {
 }
 
 void TForm1::buildMenu() {
-  // Alt+A opens the menu through the mnemonic; the "&" shows only as an underline.
+  // Alt+A opens the menu through the mnemonic; its underline shows while Alt is held.
+  new MnemonicStyle(menuBar());
   Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
   Aufgabentypen1->setObjectName("Aufgabentypen1");
   // F10 opens it too, as in other desktop programs, from anywhere in the window.

@@ -172,6 +172,18 @@ def main():
             again = wait_for(lambda: light_events(events) >= 2, 5)
             check(bool(again) and light.description == "falsch",
                   "a second wrong check is announced again", (light.description, events))
+
+        # The menu opens from the keyboard: F10, and Alt+A through its mnemonic.
+        def menu_open():
+            item = named(app, "Parameterbestimmung bei Graphen")
+            return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
+
+        check(not menu_open(), "the menu is closed before", False)
+        for key in ("F10", "alt+a"):
+            xdotool("key", key)
+            check(wait_for(menu_open, 5) is True, f"{key} opens the menu", key)
+            xdotool("key", "Escape")
+            check(wait_for(lambda: not menu_open(), 5) is True, "Escape closes it", key)
     finally:
         trainer.terminate()
         try:

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 
 #include "exercise/exercise_text.h"
@@ -109,6 +110,17 @@ TEST_F(AccessibilityTest, MenuOpensFromTheKeyboard) {
 
   const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::NoModifier},
                                                             {Qt::Key_A, Qt::AltModifier}};
+  // The underline under the "A" shows only while Alt is held: the bar looks as it always did.
+  const auto underlined = [&] {
+    return form.menuBar()->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr,
+                                              form.menuBar()) != 0;
+  };
+  EXPECT_FALSE(underlined());
+  QTest::keyPress(form.bt_weiter, Qt::Key_Alt, Qt::AltModifier);
+  EXPECT_TRUE(underlined());
+  QTest::keyRelease(form.bt_weiter, Qt::Key_Alt, Qt::NoModifier);
+  EXPECT_FALSE(underlined());
+
   // From the button that has the focus at start, and from an answer box while typing.
   form.bt_weiterClick();
   ASSERT_FALSE(boxes().isEmpty());
