@@ -4,12 +4,14 @@
 #include <QAccessibleWidget>
 
 #include "image_widget.h"
+#include "result_light.h"
 
 namespace {
 
 QAccessibleInterface* pictureInterface(const QString& className, QObject* object) {
-  if (className == QLatin1String(ImageWidget::staticMetaObject.className()) &&
-      object->isWidgetType())
+  const bool picture = className == QLatin1String(ImageWidget::staticMetaObject.className()) ||
+                       className == QLatin1String(ResultLight::staticMetaObject.className());
+  if (picture && object->isWidgetType())
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
   return nullptr;
 }

@@ -9,8 +9,9 @@
 // QWidget::setAccessibleDescription sends the DescriptionChanged event with every call, so a
 // repeated result is announced again.
 
-// Pictures on the window (the exercise and the graph) report the role of a graphic, so that
-// a screen reader says what they are. Safe to call more than once.
+// Pictures on the window (the exercise, the graph and the drawn light) report the role of a
+// graphic, so that a screen reader presents them instead of skipping them as mere fillers.
+// Safe to call more than once.
 void installAccessibleRoles();
 
 // An answer box's name: its label without the blanks after it ("a= " -> "a=").

@@ -115,7 +115,8 @@ def main():
             check(node is not None, f"{what} found by its name", node and node.name)
         if None in (light, score, image1, image2, frame):
             return
-        check(image1.getRoleName() == "image", "Image1 is a picture", image1.getRoleName())
+        roles = [node.getRoleName() for node in (image1, image2, light)]
+        check(roles == ["image"] * 3, "pictures and light are images", roles)
         check(light.description == "noch nicht geprüft", "light before any check",
               light.description)
         check(score.description == "0/0", "score at start", score.description)

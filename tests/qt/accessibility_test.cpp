@@ -43,8 +43,9 @@ class AccessibilityTest : public testing::Test {
 TEST_F(AccessibilityTest, ControlsAreNamedFromTheStart) {
   EXPECT_EQ(name(form.Image1), "Aufgabe");
   EXPECT_EQ(name(form.Image2), "Graph");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Image1)->role(), QAccessible::Graphic);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Image2)->role(), QAccessible::Graphic);
+  for (QWidget* picture : {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Image2),
+                           static_cast<QWidget*>(form.Shape1)})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
   EXPECT_EQ(description(form.Image1), "");
   EXPECT_EQ(description(form.Image2), "");
   EXPECT_EQ(name(form.Shape1), "Ergebnis");

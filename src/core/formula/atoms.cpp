@@ -29,7 +29,7 @@ void Tatom::writeLinearOwn(std::string& out) const {
   // The end of the markup and closers that closed nothing stand in for missing parts: they
   // read as nothing. An unknown command reads as its word without the backslash.
   if (text == "\\\\" || text == "}" || text == "\\)") return;
-  out += text.front() == '\\' ? text.substr(1) : text;
+  out += !text.empty() && text.front() == '\\' ? text.substr(1) : text;
 }
 
 void Tgreek::writeLinearOwn(std::string& out) const {
