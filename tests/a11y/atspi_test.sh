@@ -41,11 +41,14 @@ for _ in $(seq 100); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
 done
-[ -e "/tmp/.X11-unix/X${display#:}" ] || { echo "atspi_test: Xvfb did not start" >&2; exit 2; }
+# A test started at the same moment may have taken the display: then ours has ended.
+if [ ! -e "/tmp/.X11-unix/X${display#:}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+  echo "atspi_test: Xvfb did not start on $display" >&2
+  exit 2
+fi
 
 # Qt 6.4 turns its AT-SPI bridge on only when asked for one; a desktop's screen reader asks
 # through the bus, here the variables do.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-export NO_AT_BRIDGE=0 GTK_A11Y=atspi
 unset QT_SCALE_FACTOR
 timeout --kill-after=10 150 dbus-run-session -- "$python" "$here/atspi_check.py" "$program"
