@@ -50,5 +50,6 @@ fi
 # Qt 6.4 turns its AT-SPI bridge on only when asked for one; a desktop's screen reader asks
 # through the bus, here the variables do.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
 unset QT_SCALE_FACTOR
 timeout --kill-after=10 150 dbus-run-session -- "$python" "$here/atspi_check.py" "$program"
