@@ -182,9 +182,12 @@ def main():
         check(not menu_open(), "the menu is closed before", False)
         for key in ("F10", "alt+a"):
             xdotool("key", key)
-            check(wait_for(menu_open, 5) is True, f"{key} opens the menu", key)
+            check(wait_for(menu_open, 10) is True, f"{key} opens the menu", key)
             xdotool("key", "Escape")
-            check(wait_for(lambda: not menu_open(), 5) is True, "Escape closes it", key)
+            check(wait_for(lambda: not menu_open(), 10) is True, "Escape closes it", key)
+            # The popup reports hidden before it lets go of the keyboard: a key sent at once
+            # could still land in it.
+            time.sleep(0.5)
     finally:
         trainer.terminate()
         try:

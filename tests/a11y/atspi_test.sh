@@ -26,24 +26,18 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null ||
     xvfb xdotool dbus at-spi2-core python3-pyatspi >/dev/null
 fi
 
-display=
-for d in $(seq 150 199); do
-  if [ ! -e "/tmp/.X11-unix/X$d" ] && [ ! -e "/tmp/.X$d-lock" ]; then
-    display=:$d
-    break
-  fi
-done
-[ -n "$display" ] || { echo "atspi_test: no free X display" >&2; exit 2; }
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells us which, so tests started together never meet.
+workdir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$workdir"' EXIT
 for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  [ -s "$workdir/display" ] && break
   sleep 0.1
 done
-# A test started at the same moment may have taken the display: then ours has ended.
-if [ ! -e "/tmp/.X11-unix/X${display#:}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
-  echo "atspi_test: Xvfb did not start on $display" >&2
+display=:$(tr -dc 0-9 <"$workdir/display")
+if [ "$display" = : ] || ! kill -0 "$xvfb" 2>/dev/null; then
+  echo "atspi_test: Xvfb did not start" >&2
   exit 2
 fi
 
