@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 
+#include "accessibility.h"
+#include "exercise/exercise_text.h"
 #include "font_mapping.h"
+#include "mnemonic_style.h"
 #include "qt_edit_box.h"
 
 namespace {
@@ -67,6 +71,9 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarvenkolm"));
   setWindowIcon(appIcon());
+  installAccessibleRoles();
+  setAccessibleDescription(QStringLiteral(
+      "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe."));
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
     // The classic message: the text, the title and OK, no icon.
@@ -102,9 +109,11 @@ void TForm1::buildControls(QWidget* form) {
   Image1 = new ImageWidget(kImage1.width(), kImage1.height(), form);
   Image1->setObjectName("Image1");
   Image1->move(kImage1.topLeft());
+  Image1->setAccessibleName(QStringLiteral("Aufgabe"));
   Image2 = new ImageWidget(kImage2.width(), kImage2.height(), form);
   Image2->setObjectName("Image2");
   Image2->move(kImage2.topLeft());
+  Image2->setAccessibleName(QStringLiteral("Graph"));
 
   Shape1 = new ResultLight(form);
   Shape1->setObjectName("Shape1");
@@ -115,6 +124,9 @@ void TForm1::buildControls(QWidget* form) {
   lb_zaehler->setGeometry(kCounter);
   lb_zaehler->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", kCounterFontHeight).font);
+  // Named for what it is; the score itself is its description.
+  lb_zaehler->setAccessibleName(QStringLiteral("Punktestand"));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
 
   // Created in tab order: check, next, solution.
   bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
@@ -131,7 +143,9 @@ void TForm1::buildControls(QWidget* form) {
 }
 
 void TForm1::buildMenu() {
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("Aufgabentypen"));
+  // Alt+A opens the menu through the mnemonic; its underline shows while Alt is held.
+  new MnemonicStyle(menuBar());
+  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
   Aufgabentypen1->setObjectName("Aufgabentypen1");
   // The bar would take the window's font from the window, the drop-down the platform's menu
   // font: both show the latter, whole, with nothing of the window's font mixed in.
@@ -139,6 +153,10 @@ void TForm1::buildMenu() {
   menuFont.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menuFont);
   Aufgabentypen1->setFont(menuFont);
+  // F10 opens it too, as in other desktop programs, from anywhere in the window.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(Aufgabentypen1->menuAction()); });
   for (int tag = 1; tag <= kTagCount; ++tag) {
     const auto index = static_cast<std::size_t>(tag - 1);
     QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
@@ -186,6 +204,7 @@ void TForm1::bt_weiterClick() {
                    Image1->imageWidth() - kTextMargin);
   Image1->update();
   Image2->update();
+  describeExercise();
   okIsDefault_ = true;
   showDefaultButton();
 }
@@ -238,6 +257,16 @@ void TForm1::showDefaultButton() {
 
 void TForm1::showScore() {
   lb_zaehler->setText(QString::number(correctCount) + "/" + QString::number(taskCount));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
+}
+
+void TForm1::describeExercise() {
+  Image1->setAccessibleDescription(QString::fromStdString(exerciseText(*problem)));
+  Image2->setAccessibleDescription(QString::fromStdString(graphText(*problem)));
+  for (std::size_t i = 0; i < problem->answerEdits.size(); ++i) {
+    if (const auto* box = dynamic_cast<const QtEditBox*>(problem->answerEdits[i].get()))
+      box->lineEdit()->setAccessibleName(answerBoxName(problem->answerLabels[i]));
+  }
 }
 
 void TForm1::wipe(ImageWidget* image) {

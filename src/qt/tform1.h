@@ -64,6 +64,8 @@ class TForm1 : public QMainWindow, public ProblemHost {
   void FormCreate(std::unique_ptr<Random> random);
   void showDefaultButton();
   void showScore();
+  // Tells screen readers what the two pictures show and names the answer boxes.
+  void describeExercise();
   void wipe(ImageWidget* image);
 
   std::unique_ptr<Random> random_;
