@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/facts.h"
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
 #include "numbers/random.h"
@@ -58,4 +59,6 @@ class TProblem {
   std::vector<std::string> answerLabels;
   std::vector<std::string> answerValues;
   std::vector<std::unique_ptr<EditBox>> answerEdits;
+  // The numbers the generator drew; see exercise/facts.h.
+  ExerciseFacts facts;
 };
