@@ -20,8 +20,8 @@ WorkedSolution solveTwoPoints(const TwoPointsFacts& f) {
   const long double b = std::pow(ratio, 1 / n);
   const std::string power = n == 1 ? "b" : "b^{" + decimalText(n) + "}";
   steps.push_back(
-      sentence("Setze beide Punkte in y = a·b^x ein und teile die Gleichungen; "
-               "dabei fällt a weg:"));
+      sentence("Setze beide Punkte in die Funktionsgleichung ein und teile die Gleichungen "
+               "durcheinander; dabei fällt a weg:"));
   const std::string fraction = fractionMarkup(decimalText(yr), decimalText(yl));
   if (n == 1) {
     steps.push_back(formulaResult("b = " + fraction, b, 1));
