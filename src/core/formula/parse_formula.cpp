@@ -59,6 +59,7 @@ class FormulaParser {
         result = makeFraction(std::move(result), [this] { return parseSequence(); });
       } else {
         // Too deep for another fraction: the "\over" is text and the sequence goes on.
+        clean_ = false;
         TFormelelement* tail =
             append(result.chain, lastOf(result.chain.get()), std::make_unique<Tatom>("\\over"));
         Parsed rest = parseSequence();
@@ -68,6 +69,9 @@ class FormulaParser {
     }
     return result;
   }
+
+  // Whether the tokens read so far were all taken as written, and the whole markup was read.
+  bool readCleanly() const { return clean_ && token() == "\\\\" && lexer_.pastEnd(); }
 
  private:
   const std::string& token() const { return lexer_.token(); }
@@ -103,6 +107,7 @@ class FormulaParser {
 
   Parsed parseInlineFraction() {
     Parsed result = parseScripts();
+    if (startsWith('~') && depth_ + result.height >= kMaxFormulaDepth) clean_ = false;
     while (startsWith('~') && depth_ + result.height < kMaxFormulaDepth) {
       lexer_.nextToken();
       result = makeFraction(std::move(result), [this] { return parseScripts(); });
@@ -136,6 +141,7 @@ class FormulaParser {
     const std::string command = token();
     if (command == "\\greek") return parseGreek();
     if (!opensLevel(command) || depth_ >= kMaxFormulaDepth) {
+      if (isRecovery(command) || opensLevel(command)) clean_ = false;
       countTextOpener(command);
       lexer_.nextToken();
       return {std::make_unique<Tatom>(command), 1};
@@ -198,10 +204,20 @@ class FormulaParser {
 
   // Takes the expected token; without it the rest of the markup is dropped.
   void takeOrSkipToEnd(bool found) {
-    if (found)
+    if (found) {
       lexer_.nextToken();
-    else
+    } else {
+      clean_ = false;
       lexer_.skipToEnd();
+    }
+  }
+
+  // An atom of such a token stands for markup the grammar could not take as meant: an unknown
+  // command, a closer or script mark with nothing to close or raise, the end read as an operand.
+  static bool isRecovery(const std::string& token) {
+    if (token.empty()) return false;
+    const char c = token[0];
+    return c == '\\' || c == '}' || c == '~' || c == '^' || c == '_';
   }
 
   // Rows separated by "\\" up to "}". The end of the markup reads as "\\" for ever, so the
@@ -231,6 +247,7 @@ class FormulaParser {
   FormulaLexer lexer_;
   int depth_ = 0;
   int textOpeners_ = 0;  // "{" and "\(" read as text whose closer has not come yet
+  bool clean_ = true;
 };
 
 }  // namespace
@@ -238,4 +255,10 @@ class FormulaParser {
 std::unique_ptr<TFormelelement> parseFormula(const std::string& markup) {
   FormulaParser parser(markup);
   return parser.parseExpression().chain;
+}
+
+bool parsesCleanly(const std::string& markup) {
+  FormulaParser parser(markup);
+  parser.parseExpression();
+  return parser.readCleanly();
 }
