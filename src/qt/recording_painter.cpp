@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "font_cache.h"
 
@@ -132,6 +133,29 @@ std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, con
   return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
 }
 
+// A curve of many short lines (a function plotted column by column) has its points rounded to
+// whole pixels, which at a larger scale shows as steps. Each inner point moves towards the mean
+// of its neighbours, but never by more than the half pixel the rounding may have cost, so the
+// curve stays where it was drawn and only loses its steps.
+void smoothCurve(std::vector<QPointF>& points) {
+  constexpr std::size_t kMinPoints = 8;
+  constexpr std::ptrdiff_t kReach = 4;
+  constexpr double kMaxShift = 0.5;
+  const auto n = static_cast<std::ptrdiff_t>(points.size());
+  if (points.size() < kMinPoints) return;
+  const std::vector<QPointF> rounded = points;
+  for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
+    const std::ptrdiff_t reach = std::min({kReach, i, n - 1 - i});
+    QPointF sum(0, 0);
+    for (std::ptrdiff_t k = i - reach; k <= i + reach; ++k)
+      sum += rounded[static_cast<std::size_t>(k)];
+    const QPointF shift =
+        sum / static_cast<double>(2 * reach + 1) - rounded[static_cast<std::size_t>(i)];
+    points[static_cast<std::size_t>(i)] += QPointF(std::clamp(shift.x(), -kMaxShift, kMaxShift),
+                                                   std::clamp(shift.y(), -kMaxShift, kMaxShift));
+  }
+}
+
 // Lines that continue each other in the same pen (a curve, an arrow) are stroked as one path,
 // so their joints are smooth; a lone straight line or single pixel stays on whole pixels.
 std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
@@ -156,21 +180,25 @@ std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
   }
   // Pixel centres in logical units; the last point steps back one pixel along the longer
   // axis, as the end pixel is left out.
+  const QPointF half(0.5, 0.5);
+  std::vector<QPointF> points;
+  points.reserve(end - first + 1);
+  for (std::size_t i = first; i < end; ++i)
+    points.push_back(QPointF(ops[i].at[0], ops[i].at[1]) + half);
   const CanvasOp& last = ops[end - 1];
   const double lx = static_cast<double>(last.at[2]) - last.at[0];
   const double ly = static_cast<double>(last.at[3]) - last.at[1];
   const double major = std::max(std::abs(lx), std::abs(ly));
-  const QPointF half(0.5, 0.5);
-  const QPointF lastEnd = major == 0
-                              ? QPointF(last.at[2], last.at[3]) + half
-                              : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half;
+  points.push_back(major == 0 ? QPointF(last.at[2], last.at[3]) + half
+                              : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half);
+  smoothCurve(points);
+
   const double reach = std::max(1, head.penWidth) + 2.0;
   const QRectF box(-reach, -reach, recording_.width() + 2 * reach, recording_.height() + 2 * reach);
   QPainterPath path;
   bool open = false;
-  for (std::size_t i = first; i < end; ++i) {
-    const QPointF a = QPointF(ops[i].at[0], ops[i].at[1]) + half;
-    const QPointF b = i + 1 == end ? lastEnd : QPointF(ops[i].at[2], ops[i].at[3]) + half;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const QPointF a = points[i], b = points[i + 1];
     const auto part = clipSegment(a, b, box);
     if (!part) {
       open = false;
