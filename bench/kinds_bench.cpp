@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -55,26 +53,17 @@ class RecordingHost : public ProblemHost {
   RecordingCanvas graph{kGraphWidth, kGraphHeight};
 };
 
-// As the image widget draws a recording for its screen: a new white image at the scale.
-QImage drawnAt(const CanvasRecording& recording, double scale) {
-  QImage image(static_cast<int>(std::ceil(recording.width() * scale)),
-               static_cast<int>(std::ceil(recording.height() * scale)), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  paintRecording(painter, recording, scale);
-  return image;
-}
-
 void generateAndDrawAtRatio(benchmark::State& state, int kind, double ratio) {
   SeededRandom random(kSeed);
   RecordingHost host;
+  QImage exercise, graph;  // kept, as the image widget keeps its picture
   for (auto _ : state) {
     auto problem = createProblem(kind, random);
     wipeCanvas(host.exercise, kExerciseWidth, kExerciseHeight);
     wipeCanvas(host.graph, kGraphWidth, kGraphHeight);
     problem->display(host.exercise, host, kTextMargin, kTextMargin, kExerciseWidth - kTextMargin);
-    const QImage exercise = drawnAt(host.exercise.recording(), ratio);
-    const QImage graph = drawnAt(host.graph.recording(), ratio);
+    renderRecording(exercise, host.exercise.recording(), ratio);
+    renderRecording(graph, host.graph.recording(), ratio);
     benchmark::DoNotOptimize(exercise.constBits());
     benchmark::DoNotOptimize(graph.constBits());
   }

@@ -39,11 +39,8 @@ void ImageWidget::setZoom(double zoom) {
 }
 
 QImage ImageWidget::rendered(double scale) const {
-  QImage picture(static_cast<int>(std::ceil(imageWidth() * scale - 1e-9)),
-                 static_cast<int>(std::ceil(imageHeight() * scale - 1e-9)), QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  paintRecording(painter, recording(), scale);
+  QImage picture;
+  renderRecording(picture, recording(), scale);
   return picture;
 }
 
@@ -57,7 +54,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   }
   // The ratio is read on every paint, so a move to a screen with another ratio draws anew.
   if (sharpScale_ != scale) {
-    sharp_ = rendered(scale);
+    renderRecording(sharp_, recording(), scale);
     sharp_.setDevicePixelRatio(ratio);
     sharpScale_ = scale;
   }

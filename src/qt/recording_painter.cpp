@@ -75,15 +75,21 @@ void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t ri
                     toQColor(color));
 }
 
-// Strokes are filled outlines: Qt draws pens of one device pixel or less with a fast stroker
-// that sets lines between pixel centres, and the outline keeps them where the canvas put them.
+// Qt draws pens of one device pixel or less with a fast stroker that sets lines between pixel
+// centres; those strokes are filled as outlines instead, to stay where the canvas put them.
 void RecordingPainter::stroke(const QPainterPath& path, const CanvasOp& op) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(std::max(1, op.penWidth) * scale_);
-  stroker.setCapStyle(Qt::SquareCap);
-  stroker.setJoinStyle(Qt::RoundJoin);
+  const double width = std::max(1, op.penWidth) * scale_;
   painter_.setRenderHint(QPainter::Antialiasing, true);
-  painter_.fillPath(stroker.createStroke(path), toQColor(op.penColor));
+  if (width > 1) {
+    QPen pen(toQColor(op.penColor), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter_.strokePath(path, pen);
+  } else {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    painter_.fillPath(stroker.createStroke(path), toQColor(op.penColor));
+  }
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -156,6 +162,34 @@ void smoothCurve(std::vector<QPointF>& points) {
   }
 }
 
+// Leaves out the points of a long chain that lie on the line between their neighbours to within
+// a twentieth of a pixel: a smoothed curve keeps its shape with a fraction of its points, and
+// stroking it costs accordingly less.
+void dropStraightPoints(std::vector<QPointF>& points) {
+  constexpr double kTolerance = 0.05;
+  constexpr std::size_t kMaxRun = 64;
+  if (points.size() < 3) return;
+  std::vector<QPointF> kept{points.front()};
+  std::size_t anchor = 0;
+  for (std::size_t i = 2; i < points.size(); ++i) {
+    const QPointF a = points[anchor], d = points[i] - a;
+    const double length = std::hypot(d.x(), d.y());
+    bool straight = i - anchor <= kMaxRun && length > 0;
+    for (std::size_t k = anchor + 1; straight && k < i; ++k) {
+      const QPointF v = points[k] - a;
+      const double along = (v.x() * d.x() + v.y() * d.y()) / length;
+      straight = along >= 0 && along <= length &&
+                 std::abs(v.x() * d.y() - v.y() * d.x()) / length <= kTolerance;
+    }
+    if (!straight) {
+      anchor = i - 1;
+      kept.push_back(points[anchor]);
+    }
+  }
+  kept.push_back(points.back());
+  points = std::move(kept);
+}
+
 // Lines that continue each other in the same pen (a curve, an arrow) are stroked as one path,
 // so their joints are smooth; a lone straight line or single pixel stays on whole pixels.
 std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
@@ -192,6 +226,7 @@ std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
   points.push_back(major == 0 ? QPointF(last.at[2], last.at[3]) + half
                               : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half);
   smoothCurve(points);
+  dropStraightPoints(points);
 
   const double reach = std::max(1, head.penWidth) + 2.0;
   const QRectF box(-reach, -reach, recording_.width() + 2 * reach, recording_.height() + 2 * reach);
@@ -319,4 +354,22 @@ void RecordingPainter::text(const CanvasOp& op) {
 
 void paintRecording(QPainter& painter, const CanvasRecording& recording, double scale) {
   RecordingPainter(painter, recording, scale).paint();
+}
+
+void renderRecording(QImage& image, const CanvasRecording& recording, double scale) {
+  const QSize size(static_cast<int>(std::ceil(recording.width() * scale - 1e-9)),
+                   static_cast<int>(std::ceil(recording.height() * scale - 1e-9)));
+  if (image.size() != size || image.format() != QImage::Format_RGB32)
+    image = QImage(size, QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  // A picture that starts with a wipe covers every pixel itself.
+  const auto& ops = recording.ops();
+  const bool wiped = !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
+                     std::min(ops.front().at[0], ops.front().at[2]) <= 0 &&
+                     std::min(ops.front().at[1], ops.front().at[3]) <= 0 &&
+                     std::max(ops.front().at[0], ops.front().at[2]) >= recording.width() &&
+                     std::max(ops.front().at[1], ops.front().at[3]) >= recording.height();
+  if (!wiped) image.fill(Qt::white);
+  QPainter painter(&image);
+  paintRecording(painter, recording, scale);
 }

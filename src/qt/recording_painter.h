@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 
 #include "canvas_recording.h"
@@ -12,3 +13,7 @@
 // coordinates are cut near the picture as the screen canvas does. The painter's own transform
 // applies on top (a translation places the picture on a page).
 void paintRecording(QPainter& painter, const CanvasRecording& recording, double scale);
+
+// The recording drawn at 'scale' on a white image of the scaled size, kept in 'image': its
+// memory is used again while the size stays, as drawing is far cheaper than a fresh image.
+void renderRecording(QImage& image, const CanvasRecording& recording, double scale);
