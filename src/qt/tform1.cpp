@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <cmath>
 
 #include "accessibility.h"
 #include "exercise/exercise_text.h"
@@ -31,6 +32,8 @@ constexpr int kEditFontPoints = 15;
 constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 30;
 constexpr int kTextMargin = 20;
+// Where an answer box sits on the exercise image at 100 %, kept on the box for the zoom.
+const char* const kClassicPos = "classicPos";
 
 const std::array<const char*, kTagCount> kMenuCaptions = {
     "Parameterbestimmung bei Graphen",
@@ -65,6 +68,16 @@ QIcon appIcon() {
   return icon;
 }
 
+int zoomed(int classic, double zoom) {
+  return static_cast<int>(std::lround(classic * zoom));
+}
+
+// Position and size each scaled: at 100 % exactly the classic rectangle.
+QRect zoomed(const QRect& classic, double zoom) {
+  return {zoomed(classic.x(), zoom), zoomed(classic.y(), zoom), zoomed(classic.width(), zoom),
+          zoomed(classic.height(), zoom)};
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(parent) {
@@ -72,8 +85,6 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   setWindowTitle(QStringLiteral("Tarvenkolm"));
   setWindowIcon(appIcon());
   installAccessibleRoles();
-  setAccessibleDescription(QStringLiteral(
-      "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe."));
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
     // The classic message: the text, the title and OK, no icon.
@@ -95,6 +106,11 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   connect(qApp, &QApplication::focusChanged, this, [this] { showDefaultButton(); });
   move(kWindowPos);
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  classicMenuFont_ = Aufgabentypen1->font();
+  zoom = new WindowZoom(this, [this](double factor) { applyZoom(factor); });
+  setAccessibleDescription(QStringLiteral(
+      "Vergrößern mit Strg und Plus, verkleinern mit Strg und Minus, Originalgröße mit Strg "
+      "und 0; auch Strg mit dem Mausrad."));
   FormCreate(std::move(random));
 }
 
@@ -232,8 +248,12 @@ void TForm1::bt_solveClick() {
 
 std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
   auto* edit = new QLineEdit(centralWidget());
-  edit->setFont(canvasFont("MS Sans Serif", Canvas::heightForPoints(kEditFontPoints)).font);
-  edit->setGeometry(Image1->x() + x, Image1->y() + y, kEditWidth, kEditHeight);
+  const double factor = zoom->zoom();
+  edit->setFont(
+      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font);
+  edit->setProperty(kClassicPos, QPoint(kImage1.x() + x, kImage1.y() + y));
+  edit->setGeometry(
+      zoomed(QRect(kImage1.x() + x, kImage1.y() + y, kEditWidth, kEditHeight), factor));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);
   edit->setPalette(palette);
@@ -271,4 +291,38 @@ void TForm1::describeExercise() {
 
 void TForm1::wipe(ImageWidget* image) {
   image->canvas().rectangle(-1, -1, image->imageWidth() + 1, image->imageHeight() + 1);
+}
+
+// Everything is laid out from the classic geometry and font sizes times the zoom, so every
+// step is exact and 100 % is the classic window again.
+void TForm1::applyZoom(double factor) {
+  setFont(canvasFont("MS Sans Serif", zoomed(kWindowFontHeight, factor)).font);
+  QFont menuFont = classicMenuFont_;
+  if (factor != 1) {
+    if (menuFont.pixelSize() > 0)
+      menuFont.setPixelSize(zoomed(menuFont.pixelSize(), factor));
+    else
+      menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
+  }
+  Aufgabentypen1->setFont(menuFont);
+  lb_zaehler->setFont(canvasFont("MS Sans Serif", zoomed(kCounterFontHeight, factor)).font);
+  const QFont editFont =
+      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font;
+
+  Image1->setZoom(factor);
+  Image1->move(zoomed(kImage1, factor).topLeft());
+  Image2->setZoom(factor);
+  Image2->move(zoomed(kImage2, factor).topLeft());
+  Shape1->setGeometry(zoomed(kShape1, factor));
+  lb_zaehler->setGeometry(zoomed(kCounter, factor));
+  bt_ok->setGeometry(zoomed(kOk, factor));
+  bt_weiter->setGeometry(zoomed(kNext, factor));
+  bt_solve->setGeometry(zoomed(kSolve, factor));
+  for (auto* edit : centralWidget()->findChildren<QLineEdit*>()) {
+    const QPoint classic = edit->property(kClassicPos).toPoint();
+    edit->setFont(editFont);
+    edit->setGeometry(zoomed(QRect(classic, QSize(kEditWidth, kEditHeight)), factor));
+  }
+  resize(zoomed(kClientSize.width(), factor),
+         zoomed(kClientSize.height(), factor) + menuBar()->sizeHint().height());
 }

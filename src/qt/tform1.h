@@ -15,6 +15,7 @@
 #include "numbers/random.h"
 #include "platform/problem_host.h"
 #include "result_light.h"
+#include "window_zoom.h"
 
 // The main window: the menu of exercise types, the exercise and graph images, the three
 // buttons, the light and the score. It owns the current exercise and runs the exercise cycle.
@@ -50,6 +51,8 @@ class TForm1 : public QMainWindow, public ProblemHost {
   QPushButton* bt_ok = nullptr;
   QPushButton* bt_weiter = nullptr;
   QPushButton* bt_solve = nullptr;
+  // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
+  WindowZoom* zoom = nullptr;
 
   // Fields of the exercise cycle.
   std::unique_ptr<TProblem> problem;
@@ -67,7 +70,9 @@ class TForm1 : public QMainWindow, public ProblemHost {
   // Tells screen readers what the two pictures show and names the answer boxes.
   void describeExercise();
   void wipe(ImageWidget* image);
+  void applyZoom(double factor);
 
   std::unique_ptr<Random> random_;
   bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
+  QFont classicMenuFont_;
 };
