@@ -4,7 +4,8 @@
 
 // Where the parts of a worksheet go on A4 pages. Page units are 1/96 inch, the logical pixels
 // the exercises are drawn in; an exercise is drawn at kExerciseScale, so its 12-point text
-// prints at about 10 points and a graph fits beside its text.
+// prints at about 10 points, a graph fits beside its text and three graph exercises fit on a
+// page.
 namespace worksheet {
 
 inline constexpr double kMillimetre = 96.0 / 25.4;
@@ -13,12 +14,12 @@ inline constexpr double kPageHeight = 297 * kMillimetre;
 inline constexpr double kMargin = 15 * kMillimetre;
 inline constexpr double kContentLeft = kMargin;
 inline constexpr double kContentWidth = kPageWidth - 2 * kMargin;
-inline constexpr double kContentTop = kMargin;
+inline constexpr double kContentTop = 12 * kMillimetre;
 // Below this line only the footer.
-inline constexpr double kContentBottom = kPageHeight - 22 * kMillimetre;
-inline constexpr double kFooterTop = kPageHeight - 14 * kMillimetre;
+inline constexpr double kContentBottom = kPageHeight - 18 * kMillimetre;
+inline constexpr double kFooterTop = kPageHeight - 12 * kMillimetre;
 
-inline constexpr double kExerciseScale = 0.86;
+inline constexpr double kExerciseScale = 0.8;
 // The exercise as the window draws it: text from (20, 20), wrapped at 293, formulas up to 300;
 // the graph picture beside it.
 inline constexpr int kTextLeft = 20;

@@ -53,6 +53,14 @@ TEST(WorksheetLayout, GraphsGetARowOfTheirOwnAndTextsPair) {
   EXPECT_TRUE(at[4].page > at[3].page || at[4].y > at[3].y);
 }
 
+TEST(WorksheetLayout, ThreeGraphExercisesShareAPageAfterTheFirst) {
+  const std::vector<ExerciseExtent> graphs(7, ExerciseExtent{kGraphHeight, true, 2});
+  const Layout layout = layoutWorksheet(graphs);
+  const int pages[] = {0, 0, 1, 1, 1, 2, 2};
+  for (std::size_t i = 0; i < graphs.size(); ++i)
+    EXPECT_EQ(layout.exercises[i].page, pages[i]) << i;
+}
+
 TEST(WorksheetLayout, TheKeyStartsOnAPageOfItsOwnAndFitsItsColumns) {
   const std::vector<ExerciseExtent> run = mixedRun(200);
   const Layout layout = layoutWorksheet(run);
