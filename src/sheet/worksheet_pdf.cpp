@@ -122,7 +122,9 @@ class SheetPainter {
     painter_.setPen(QPen(Qt::black, 1));
     for (const Point& box : exercise.boxes) {
       const double y = (box.y + kBoxHeight - 4) * kExerciseScale;
-      const double right = std::min(box.x + kWritingLine, kTextLeft + kTextWidth);
+      // Up to the formulas' right edge, but never shorter than half a line after a long label.
+      const double right = std::max(box.x + kWritingLine / 2,
+                                    std::min(box.x + kWritingLine, kTextLeft + kTextWidth));
       painter_.drawLine(QPointF(box.x * kExerciseScale, y), QPointF(right * kExerciseScale, y));
     }
     painter_.restore();
