@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPainter>
+
+#include "canvas_recording.h"
+
+// Draws a recording at 'scale' painter units per logical pixel on any painter (a QImage of a
+// 1.5x or 2x screen, a PDF), as vector drawing rather than a scaled picture: text as text in
+// the font at the scaled size, strokes at the scaled width (width 0 is one logical pixel),
+// slanted lines and arcs antialiased, fills and straight lines on whole painter units so that
+// they stay crisp. Positions are the recorded logical ones times the scale; far-away
+// coordinates are cut near the picture as the screen canvas does. The painter's own transform
+// applies on top (a translation places the picture on a page).
+void paintRecording(QPainter& painter, const CanvasRecording& recording, double scale);
