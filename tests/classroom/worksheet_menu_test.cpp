@@ -64,7 +64,7 @@ TEST(SaveDialog, AsksForOneTo200ExercisesTwelveAtFirst) {
   EXPECT_EQ(dialog.countBox->maximum(), 200);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  EXPECT_EQ(QApplication::focusWidget(), dialog.countBox->findChild<QLineEdit*>());
+  EXPECT_EQ(QApplication::focusWidget(), dialog.countBox);
   QTest::keyClicks(QApplication::focusWidget(), "40");
   EXPECT_EQ(answer(dialog, Qt::Key_Return), QDialog::Accepted);
   EXPECT_EQ(dialog.count(), 40);
@@ -97,9 +97,8 @@ TEST(ClassroomDialogs, FieldsAndButtonsAreNamed) {
     ASSERT_EQ(buttons.size(), 2);
     QStringList names;
     for (const QPushButton* button : buttons) names << button->accessibleName();
-    names.sort();
-    EXPECT_EQ(names.last(), "Abbrechen");
-    EXPECT_FALSE(names.first().isEmpty());
+    EXPECT_TRUE(names.contains("Abbrechen")) << names.join(u'|').toStdString();
+    EXPECT_FALSE(names.contains(QString())) << names.join(u'|').toStdString();
   }
   EXPECT_EQ(save.countBox->accessibleName(), "Anzahl der Aufgaben");
   EXPECT_EQ(code.codeBox->accessibleName(), "Code");
