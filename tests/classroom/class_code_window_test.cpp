@@ -49,6 +49,7 @@ struct CodeCase {
   KindSet kinds;
   std::uint64_t seed;
   int count;
+  friend void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CodeInWindow : public ClassroomTest, public testing::WithParamInterface<CodeCase> {};
