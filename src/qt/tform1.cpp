@@ -308,7 +308,10 @@ void TForm1::applyZoom(double factor) {
     else
       menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
   }
-  Aufgabentypen1->setFont(menuFont);
+  // The bar and every menu in it, those other parts of the program add included.
+  menuBar()->setFont(menuFont);
+  for (QAction* entry : menuBar()->actions())
+    if (QMenu* menu = entry->menu()) menu->setFont(menuFont);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", zoomed(kCounterFontHeight, factor)).font);
   const QFont editFont =
       canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font;

@@ -69,6 +69,7 @@ TEST_F(ZoomTest, EveryStepScalesEveryControlAndTheWindow) {
     expectScaled(form.centralWidget()->width(), classicClient.width(), step, "client width");
     expectScaled(form.centralWidget()->height(), classicClient.height(), step, "client height");
     EXPECT_NEAR(QFontInfo(form.Aufgabentypen1->font()).pixelSize(), classicMenuFont * step, 1.0);
+    EXPECT_NEAR(QFontInfo(form.menuBar()->font()).pixelSize(), classicMenuFont * step, 1.0);
     EXPECT_NEAR(QFontInfo(form.font()).pixelSize(), 11 * step, 0.5);
   }
   form.zoom->zoomIn();  // past the last step nothing changes
