@@ -58,4 +58,7 @@ class TProblem {
   std::vector<std::string> answerLabels;
   std::vector<std::string> answerValues;
   std::vector<std::unique_ptr<EditBox>> answerEdits;
+  // Top-left corner of each answer box on the exercise image, as display() placed it; the
+  // helps draw beside and below the boxes.
+  std::vector<Point> answerBoxes;
 };
