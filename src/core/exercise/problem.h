@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercise/answer_check.h"
+#include "exercise/facts.h"
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
 #include "numbers/random.h"
@@ -64,4 +65,6 @@ class TProblem {
   // Top-left corner of each answer box on the exercise image, as display() placed it; the
   // helps draw beside and below the boxes.
   std::vector<Point> answerBoxes;
+  // The numbers the generator drew; see exercise/facts.h.
+  ExerciseFacts facts;
 };
