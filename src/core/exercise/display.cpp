@@ -26,10 +26,13 @@ void TProblem::display(Canvas& canvas, ProblemHost& host, int left, int top, int
 
   int y = canvas.penPos().y + kGapBeforeAnswers;
   answerEdits.clear();
+  answerBoxes.clear();
   for (int i = 0; i < answerCount; ++i) {
     const std::string& label = answerLabels[static_cast<std::size_t>(i)];
     canvas.textOut(left, y, label);
-    answerEdits.push_back(host.newEdit(left + canvas.textWidth(label) + kLabelToBox, y));
+    const Point box{left + canvas.textWidth(label) + kLabelToBox, y};
+    answerBoxes.push_back(box);
+    answerEdits.push_back(host.newEdit(box.x, box.y));
     y += kAnswerLineStep;
   }
   // Each new box takes the focus; the pupil starts in the first.

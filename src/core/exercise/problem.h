@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "exercise/answer_check.h"
+#include "exercise/facts.h"
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
 #include "numbers/random.h"
@@ -44,6 +46,8 @@ class TProblem {
   void display(Canvas& canvas, ProblemHost& host, int left, int top, int right);
   // True if every box holds an acceptable answer; every box is read.
   bool check() const;
+  // The verdict on one box; a box that does not exist is unreadable.
+  AnswerResult checkBox(std::size_t index) const;
   // Writes the expected answers into the boxes and colours them lime.
   void showSolution();
 
@@ -58,4 +62,9 @@ class TProblem {
   std::vector<std::string> answerLabels;
   std::vector<std::string> answerValues;
   std::vector<std::unique_ptr<EditBox>> answerEdits;
+  // Top-left corner of each answer box on the exercise image, as display() placed it; the
+  // helps draw beside and below the boxes.
+  std::vector<Point> answerBoxes;
+  // The numbers the generator drew; see exercise/facts.h.
+  ExerciseFacts facts;
 };

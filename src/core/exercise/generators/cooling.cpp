@@ -30,6 +30,14 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
     const TNumber minutes = TNumber::CreateChoice(random, kMinutes);
     const long double T0 = start.value;
     const long double Tu = surroundings.value;
+    CoolingFacts facts;
+    facts.start = start;
+    facts.surroundings = surroundings;
+    facts.minutes = minutes;
+    auto withFacts = [&facts](std::unique_ptr<TProblem> problem) {
+      problem->facts = {13, facts};
+      return problem;
+    };
 
     std::string text = "Eine Flüssigkeit mit einer Temperatur  von " + start.toText() +
                        " °C kommt in eine Umgebung mit einer Temperatur von " +
@@ -43,14 +51,19 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
       text += "Dabei verringert sich die Temperaturdifferenz zur Umgebung in " + minutes.toText() +
               " Minuten um " + decrease.toText() + "%. ";
       halfLife = halfLifeFromDecrease(minutes.value, decrease.value);
+      facts.halvingGiven = false;
+      facts.decrease = decrease;
     }
+    facts.halfLife = halfLife;
 
     if (random.below(2) == 0) {
       const auto span = drawSpan(random, halfLife, kSpanFirstHighExp, kSpanRedrawHighExp);
       if (!span) continue;  // cannot happen for these half-lives; kept so the loop cannot hang
       text += "Welche Temperatur wird nach " + span->toText() + " Minuten erreicht?";
-      return singleAnswerProblem(
-          text, "Temperatur in °C:", Tu - remainingShare(span->value, halfLife) * (Tu - T0));
+      facts.question = CoolingQuestion::TemperatureAfter;
+      facts.span = *span;
+      return withFacts(singleAnswerProblem(
+          text, "Temperatur in °C:", Tu - remainingShare(span->value, halfLife) * (Tu - T0)));
     }
     const long double r = random.real();
     const long double target = std::nearbyint((0.9L * r + 0.05L) * (Tu - T0) + T0);
@@ -58,7 +71,9 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
     if (target == Tu) continue;
     text += "Nach wie viel Minuten wird eine Temperatur von " +
             decimalText(static_cast<long long>(target)) + "°C erreicht?";
-    return singleAnswerProblem(
-        text, "Zeit in Minuten:", spanUntilShare(halfLife, (target - Tu) / (T0 - Tu)));
+    facts.question = CoolingQuestion::TimeUntil;
+    facts.target = target;
+    return withFacts(singleAnswerProblem(
+        text, "Zeit in Minuten:", spanUntilShare(halfLife, (target - Tu) / (T0 - Tu))));
   }
 }

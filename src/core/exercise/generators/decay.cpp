@@ -22,17 +22,29 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
     if (!span) continue;  // cannot happen for these half-lives; kept so the loop cannot hang
     const long double T = halfLife.value;
     const long double t = span->value;
+    DecayFacts facts;
+    facts.drawnHalfLife = halfLife;
+    facts.halfLife = T;
+    facts.span = *span;
+    auto withFacts = [&facts](std::unique_ptr<TProblem> problem, DecayQuestion question) {
+      facts.question = question;
+      problem->facts = {4, facts};
+      return problem;
+    };
 
     switch (random.below(5)) {
       case 0:
         text += "Um wie viel Prozent nimmt die Menge in " + span->toText() + " Tagen ab?";
-        return singleAnswerProblem(text, "p in % ", 100 * (1 - remainingShare(t, T)));
+        return withFacts(singleAnswerProblem(text, "p in % ", 100 * (1 - remainingShare(t, T))),
+                         DecayQuestion::PercentLost);
       case 1: {
         const TNumber atoms = TNumber::CreateSignificant(random, 2, 0, 2);
         text += "Wie viel ist von " + atoms.toText() + " Millionen Atomen dieses Stoffes in " +
                 span->toText() + " Tagen noch übrig?";
-        return singleAnswerProblem(text,
-                                   "Anzahl in Millionen:", atoms.value * remainingShare(t, T));
+        facts.amount = atoms;
+        return withFacts(
+            singleAnswerProblem(text, "Anzahl in Millionen:", atoms.value * remainingShare(t, T)),
+            DecayQuestion::AmountAfter);
       }
       case 2: {
         TNumber before = TNumber::CreateSignificant(random, 2, 0, 2);
@@ -40,21 +52,31 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
         if (before.value < after.value) std::swap(before, after);
         text += "Nach welcher Zeit bleiben von den anfangs vorhandenen " + before.toText() +
                 " Millionen Atomen dieses Stoffes noch " + after.toText() + " Millionen übrig?";
-        return singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, after.value / before.value));
+        facts.before = before;
+        facts.after = after;
+        return withFacts(
+            singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, after.value / before.value)),
+            DecayQuestion::SpanBetween);
       }
       case 3: {
         const TNumber percent = TNumber::CreateSignificant(random, 2, -1, 0);
         text += "Nach welcher Zeit sind nur noch " + percent.toText() +
                 "% der ursprünglichen Menge vorhanden?";
-        return singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, percent.value / 100));
+        facts.percent = percent;
+        return withFacts(
+            singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, percent.value / 100)),
+            DecayQuestion::SpanUntilPercent);
       }
       default: {
         const TNumber share = drawProperFraction(random);
         text += "Nach welcher Zeit sind nur noch " + fractionText(share) +
                 " der ursprünglichen Menge vorhanden?";
-        return singleAnswerProblem(
-            text, kTimeLabel,
-            spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator));
+        facts.share = share;
+        return withFacts(
+            singleAnswerProblem(
+                text, kTimeLabel,
+                spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator)),
+            DecayQuestion::SpanUntilFraction);
       }
     }
   }

@@ -12,6 +12,7 @@ struct CalcEquation {
   long double base;      // B
   long double alone;     // C
   long double constant;  // D
+  EquationCalcFacts facts;
 };
 
 // C = A · B^x + D in one of its written forms, with its numbers.
@@ -37,9 +38,12 @@ CalcEquation drawEquation(Random& random) {
   } else if (a.value != 1) {
     term = a.toText() + " · " + term;
   }
+  bool constantFirst = false;
   if (d.value != 0) {
     std::string constant = d.toText();
+    const std::string powerTerm = term;
     swapMaybe(random, 50, term, constant);
+    constantFirst = constant == powerTerm;
     if (!constant.empty() && constant[0] == '-') {
       // A negative power term after the constant: one minus between them, none of its own.
       constant.erase(0, constant.size() > 1 && constant[1] == ' ' ? 2 : 1);
@@ -48,8 +52,15 @@ CalcEquation drawEquation(Random& random) {
       term += " + " + constant;
     }
   }
+  const std::string aloneText = side;
   swapMaybe(random, 33, side, term);
-  return {side + " = " + term, a.value, b.value, c.value, d.value};
+  const bool termLeft = side != aloneText;
+  return {side + " = " + term,
+          a.value,
+          b.value,
+          c.value,
+          d.value,
+          EquationCalcFacts{a, b, c, d, termLeft, constantFirst}};
 }
 
 // Equal up to the binary rounding of m · 10^k: 20 · 10^-2 and 2 · 10^-1 are both 0,2.
@@ -70,5 +81,6 @@ std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random& random) {
   const long double x = std::log((eq.alone - eq.constant) / eq.factor) / std::log(eq.base);
   problem->setAnswerLabels({"x = "});
   problem->answerValues[0] = decimalText(x);
+  problem->facts = {7, eq.facts};
   return problem;
 }

@@ -12,5 +12,6 @@ std::unique_ptr<TProblem> TProblem::CreateEquationExact(Random& random) {
   problem->taskText = "Löse folgende Exponentialgleichung ohne Taschenrechner:";
   problem->setAnswerLabels({"x = "});
   problem->answerValues[0] = decimalText(eq.exponent);
+  problem->facts = {6, EquationExactFacts{eq.power, eq.base, eq.exponent}};
   return problem;
 }

@@ -26,6 +26,7 @@ std::unique_ptr<TProblem> TProblem::CreateGraphAB(Random& random) {
   problem->questionText = graphQuestion("a und b");
   problem->setAnswerLabels({"a= ", "b= "});
   problem->answerValues = {decimalText(a), decimalText(b)};
+  problem->facts = {1, GraphABFacts{a, b}};
   return problem;
 }
 
@@ -41,6 +42,7 @@ std::unique_ptr<TProblem> TProblem::CreateGraphBC(Random& random) {
   problem->questionText = graphQuestion("b und c");
   problem->setAnswerLabels({"b= ", "c= "});
   problem->answerValues = {decimalText(b), decimalText(c)};
+  problem->facts = {2, GraphBCFacts{sign, b, c}};
   return problem;
 }
 
@@ -58,5 +60,6 @@ std::unique_ptr<TProblem> TProblem::CreateGraphAD(Random& random) {
   problem->questionText = graphQuestion("a und d");
   problem->setAnswerLabels({"a= ", "d= "});
   problem->answerValues = {decimalText(a), decimalText(d)};
+  problem->facts = {3, GraphADFacts{a, base, d}};
   return problem;
 }

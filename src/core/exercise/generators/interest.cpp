@@ -21,41 +21,58 @@ std::unique_ptr<TProblem> TProblem::CreateInterest(Random& random) {
   const TNumber years = TNumber::CreateRange(random, 4, 30);
   const TNumber rate = TNumber::CreateChoice(random, kRates);
   const long double growth = std::pow(1 + rate.value / 100, years.value);
+  InterestFacts facts;
+  facts.question = static_cast<InterestQuestion>(variant);
+  facts.years = years;
+  facts.rate = rate;
+  facts.growth = growth;
+  auto withFacts = [&facts](std::unique_ptr<TProblem> problem) {
+    problem->facts = {10, facts};
+    return problem;
+  };
 
   switch (variant) {
     case 0: {
       const TNumber& start = drawnAmount;
-      return singleAnswerProblem("Ein Geldbetrag von " + start.toText() + "€ wurde  mit " +
-                                     rate.toText() + "% für " + years.toText() +
-                                     " Jahre angelegt? Welcher Betrag ergibt sich mit "
-                                     "Zinseszinsen am Ende der Laufzeit?",
-                                 kAmountLabel, start.value * growth);
+      facts.start = start;
+      facts.end = TNumber::CreateValue(start.value * growth);
+      return withFacts(singleAnswerProblem("Ein Geldbetrag von " + start.toText() +
+                                               "€ wurde  mit " + rate.toText() + "% für " +
+                                               years.toText() +
+                                               " Jahre angelegt? Welcher Betrag ergibt sich mit "
+                                               "Zinseszinsen am Ende der Laufzeit?",
+                                           kAmountLabel, start.value * growth));
     }
     case 1: {
       const TNumber& end = drawnAmount;
       const TNumber start = TNumber::CreateValue(end.value / growth);
-      return singleAnswerProblem("Ein Geldbetrag soll mit " + rate.toText() + "% für " +
-                                     years.toText() +
-                                     " Jahre angelegt werden, so dass mit Zinseszinsen am Ende "
-                                     "der Laufzeit " +
-                                     end.toText() + "€ erreicht werden. Wie viel muss man anlegen?",
-                                 kAmountLabel, start.value);
+      facts.start = start;
+      facts.end = end;
+      return withFacts(singleAnswerProblem(
+          "Ein Geldbetrag soll mit " + rate.toText() + "% für " + years.toText() +
+              " Jahre angelegt werden, so dass mit Zinseszinsen am Ende "
+              "der Laufzeit " +
+              end.toText() + "€ erreicht werden. Wie viel muss man anlegen?",
+          kAmountLabel, start.value));
     }
     default: {
       const TNumber& start = drawnAmount;
       const TNumber end = TNumber::CreateValue(std::nearbyint(start.value * growth));
+      facts.start = start;
+      facts.end = end;
       // The answer is the drawn rate or duration, not one recomputed from the rounded amount.
       if (variant == 2)
-        return singleAnswerProblem(
+        return withFacts(singleAnswerProblem(
             "Ein Geldbetrag von " + start.toText() + "€ wurde für " + years.toText() +
                 " Jahre angelegt, so dass mit Zinseszinsen am Ende der "
                 "Laufzeit rund " +
                 end.toText() + "€ erreicht werden? Welcher Zinssatz wurde gezahlt?",
-            "p in %", rate.value);
-      return singleAnswerProblem("Wie viele Jahre dauert es, bis ein Geldbetrag von " +
-                                     start.toText() + "€ bei einem Zinssatz von " + rate.toText() +
-                                     "% auf rund " + end.toText() + "€ mit Zinseszinsen anwächst?",
-                                 "Anzahl der Jahre", years.value);
+            "p in %", rate.value));
+      return withFacts(singleAnswerProblem("Wie viele Jahre dauert es, bis ein Geldbetrag von " +
+                                               start.toText() + "€ bei einem Zinssatz von " +
+                                               rate.toText() + "% auf rund " + end.toText() +
+                                               "€ mit Zinseszinsen anwächst?",
+                                           "Anzahl der Jahre", years.value));
     }
   }
 }

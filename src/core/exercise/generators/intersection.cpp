@@ -28,6 +28,8 @@ void withYAxis(TProblem& problem, Random& random, const TNumber& a, const TNumbe
   askForPoint(problem, "Welche Koordinaten besitzt der Schnittpunkt mit der y-Achse?");
   problem.answerValues[0] = "0";
   problem.answerValues[1] = decimalText(a.value * std::pow(b.value, s.value) + c.value);
+  IntersectionFacts facts{IntersectionQuestion::YAxis, a, b, s, c, {}, {}, {}};
+  problem.facts = {14, facts};
 }
 
 void withXAxis(TProblem& problem, Random& random, const TNumber& a, const TNumber& b,
@@ -42,6 +44,8 @@ void withXAxis(TProblem& problem, Random& random, const TNumber& a, const TNumbe
   askForPoint(problem, "Welche Koordinaten besitzt der Schnittpunkt mit der x-Achse?");
   problem.answerValues[0] = decimalText(std::log(-c.value / a.value) / std::log(b.value) - s.value);
   problem.answerValues[1] = "0";
+  IntersectionFacts facts{IntersectionQuestion::XAxis, a, b, s, c, {}, {}, {}};
+  problem.facts = {14, facts};
 }
 
 void ofTwoGraphs(TProblem& problem, Random& random, const TNumber& a, const TNumber& b,
@@ -67,6 +71,8 @@ void ofTwoGraphs(TProblem& problem, Random& random, const TNumber& a, const TNum
               "signifikante Ziffern angeben! ");
   problem.answerValues[0] = decimalText(static_cast<long double>(x));
   problem.answerValues[1] = decimalText(a.value * std::pow(b.value, s.value + x));
+  IntersectionFacts facts{IntersectionQuestion::TwoGraphs, a, b, s, c, a2, b2, s2};
+  problem.facts = {14, facts};
 }
 
 }  // namespace

@@ -16,5 +16,6 @@ std::unique_ptr<TProblem> TProblem::CreateLogarithm(Random& random) {
   problem->taskText = "Bestimme den folgenden Logarithmus ohne Taschenrechner:";
   problem->setAnswerLabels({"x = "});
   problem->answerValues[0] = decimalText(eq.exponent);
+  problem->facts = {8, LogarithmFacts{eq.power, eq.base, eq.exponent}};
   return problem;
 }

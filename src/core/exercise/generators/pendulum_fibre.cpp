@@ -81,12 +81,14 @@ const DecayStory kFibre = {
 constexpr int kSpanFirstHighExp = 1;
 constexpr int kSpanRedrawHighExp = 1;
 
-std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& story) {
+std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& story, int kind) {
   for (;;) {
     const TNumber drawnHalfLife =
         TNumber::CreateSignificant(random, 2, story.halfLifeExp, story.halfLifeExp);
     long double T = drawnHalfLife.value;
     std::string text;
+    DecayFacts facts;
+    facts.drawnHalfLife = drawnHalfLife;
     if (random.below(3) == 0) {
       text = story.halfLifeBefore + drawnHalfLife.toText() + story.halfLifeAfter;
     } else {
@@ -95,13 +97,23 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
       text = story.decreaseBefore + span.toText() + story.decreaseAfter + decrease.toText() +
              "% kleiner. ";
       T = halfLifeFromDecrease(span.value, decrease.value);
+      facts.halfLifeGiven = false;
+      facts.decrease = decrease;
+      facts.decreaseSpan = span;
     }
     // The shortest fibre half-lives leave no span of the asked form; draw again then.
     const auto span = drawSpan(random, T, kSpanFirstHighExp, kSpanRedrawHighExp);
     if (!span) continue;
     const long double t = span->value;
+    facts.halfLife = T;
+    facts.span = *span;
 
     const int asked = random.below(6);
+    facts.question = static_cast<DecayQuestion>(asked);
+    auto withFacts = [&facts, kind](std::unique_ptr<TProblem> problem) {
+      problem->facts = {kind, facts};
+      return problem;
+    };
     const Question& question = story.questions[static_cast<std::size_t>(asked)];
     auto withOne = [&](const std::string& number) {
       return question.pieces[0] + number + question.pieces[1];
@@ -111,35 +123,42 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
     };
     switch (asked) {
       case 0:
-        return singleAnswerProblem(text + withOne(span->toText()), question.label,
-                                   100 * (1 - remainingShare(t, T)));
+        return withFacts(singleAnswerProblem(text + withOne(span->toText()), question.label,
+                                             100 * (1 - remainingShare(t, T))));
       case 1: {
         const TNumber start = TNumber::CreateSignificant(random, 2, 0, 0);
-        return singleAnswerProblem(text + withTwo(span->toText(), start.toText()), question.label,
-                                   start.value * remainingShare(t, T));
+        facts.amount = start;
+        return withFacts(singleAnswerProblem(text + withTwo(span->toText(), start.toText()),
+                                             question.label, start.value * remainingShare(t, T)));
       }
       case 2: {
         TNumber before = TNumber::CreateSignificant(random, 2, 0, 0);
         TNumber after = TNumber::CreateSignificant(random, 2, 0, 0);
         if (before.value < after.value) std::swap(before, after);
-        return singleAnswerProblem(text + withTwo(before.toText(), after.toText()), question.label,
-                                   spanUntilShare(T, after.value / before.value));
+        facts.before = before;
+        facts.after = after;
+        return withFacts(singleAnswerProblem(text + withTwo(before.toText(), after.toText()),
+                                             question.label,
+                                             spanUntilShare(T, after.value / before.value)));
       }
       case 3: {
         const TNumber left = TNumber::CreateSignificant(random, 2, -1, 0);
-        return singleAnswerProblem(text + withOne(left.toText()), question.label,
-                                   spanUntilShare(T, left.value / 100));
+        facts.percent = left;
+        return withFacts(singleAnswerProblem(text + withOne(left.toText()), question.label,
+                                             spanUntilShare(T, left.value / 100)));
       }
       case 4: {
         const TNumber share = drawProperFraction(random);
-        return singleAnswerProblem(
+        facts.share = share;
+        return withFacts(singleAnswerProblem(
             text + withOne(fractionText(share)), question.label,
-            spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator));
+            spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator)));
       }
       default: {
         const TNumber lost = TNumber::CreateSignificant(random, 2, -1, 0);
-        return singleAnswerProblem(text + withOne(lost.toText()), question.label,
-                                   spanUntilShare(T, (100 - lost.value) / 100));
+        facts.percent = lost;
+        return withFacts(singleAnswerProblem(text + withOne(lost.toText()), question.label,
+                                             spanUntilShare(T, (100 - lost.value) / 100)));
       }
     }
   }
@@ -148,9 +167,9 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
 }  // namespace
 
 std::unique_ptr<TProblem> TProblem::CreatePendulum(Random& random) {
-  return createDecayStory(random, kPendulum);
+  return createDecayStory(random, kPendulum, 9);
 }
 
 std::unique_ptr<TProblem> TProblem::CreateFibre(Random& random) {
-  return createDecayStory(random, kFibre);
+  return createDecayStory(random, kFibre, 12);
 }

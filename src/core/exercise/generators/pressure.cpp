@@ -35,32 +35,51 @@ const std::string kHeightLabel = "Höhe in km:";
 }  // namespace
 
 std::unique_ptr<TProblem> TProblem::CreatePressure(Random& random) {
-  const Body& body = kBodies[static_cast<std::size_t>(random.below(3))];
+  const int bodyIndex = random.below(3);
+  const Body& body = kBodies[static_cast<std::size_t>(bodyIndex)];
   const TNumber p0 = TNumber::CreateValue(body.surfacePressure);
   const TNumber r = TNumber::CreateValue(body.decreasePerKm);
   const long double lnFactor = std::log((100 - r.value) / 100);
   std::string text = body.statement;
+  PressureFacts facts;
+  facts.body = bodyIndex;
+  facts.surfacePressure = p0;
+  facts.decreasePerKm = r;
+  auto withFacts = [&facts](std::unique_ptr<TProblem> problem, PressureQuestion question) {
+    facts.question = question;
+    problem->facts = {11, facts};
+    return problem;
+  };
 
   switch (random.below(3)) {
     case 0: {
       const TNumber height = TNumber::CreateSignificant(random, 2, -1, 0);
       text += "Wie groß ist der Druck in " + height.toText() + " km Höhe? ";
-      return singleAnswerProblem(
-          text, "Druck in hPa:", p0.value * std::pow(1 - r.value / 100, height.value));
+      facts.height = height;
+      return withFacts(singleAnswerProblem(text, "Druck in hPa:",
+                                           p0.value * std::pow(1 - r.value / 100, height.value)),
+                       PressureQuestion::PressureAt);
     }
     case 1: {
       const int percent = 10 + random.below(80);
       const TNumber target = TNumber::CreateValue(std::nearbyint(percent * p0.value / 100));
       text += "In welcher Höhe beträgt der Druck nur noch " + target.toText() + " hPa?";
-      return singleAnswerProblem(text, kHeightLabel, std::log(target.value / p0.value) / lnFactor);
+      facts.percent = percent;
+      facts.target = target;
+      return withFacts(
+          singleAnswerProblem(text, kHeightLabel, std::log(target.value / p0.value) / lnFactor),
+          PressureQuestion::HeightForPressure);
     }
     default: {
       const TNumber share = TNumber::CreateChoice(random, kShares);
       text += "In welcher Höhe beträgt der Druck nur " + fractionText(share) +
               " des Drucks an der Oberfläche?";
-      return singleAnswerProblem(
-          text, kHeightLabel,
-          std::log(static_cast<long double>(share.numerator) / share.denominator) / lnFactor);
+      facts.share = share;
+      return withFacts(
+          singleAnswerProblem(
+              text, kHeightLabel,
+              std::log(static_cast<long double>(share.numerator) / share.denominator) / lnFactor),
+          PressureQuestion::HeightForShare);
     }
   }
 }

@@ -24,5 +24,6 @@ std::unique_ptr<TProblem> TProblem::CreatePoints(Random& random) {
   problem->formula1 = "y = a·b^x";
   problem->setAnswerLabels({"a= ", "b= "});
   problem->answerValues = {decimalText(a), decimalText(b)};
+  problem->facts = {5, TwoPointsFacts{a, b, x1, y1, x2, y2}};
   return problem;
 }
