@@ -138,6 +138,7 @@ void TForm1::buildMenu() {
     connect(item, &QAction::triggered, this, [this, item] { Parameterbestimmung1Click(item); });
     menuItems[index] = item;
   }
+  helps = new HelpsMenu(menuBar(), this);
 }
 
 void TForm1::FormCreate(std::unique_ptr<Random> random) {
@@ -174,6 +175,7 @@ void TForm1::bt_weiterClick() {
                    Image1->imageWidth() - kTextMargin);
   Image1->update();
   Image2->update();
+  helps->afterNext();
   bt_ok->setDefault(true);
 }
 
@@ -188,11 +190,13 @@ void TForm1::bt_okClick() {
   bt_weiter->setFocus(Qt::OtherFocusReason);
   scorable = false;
   showScore();
+  helps->afterCheck(*problem, *Image1, *Image2, kTextMargin, Image1->imageWidth() - kTextMargin);
 }
 
 void TForm1::bt_solveClick() {
   if (!problem) return;  // no solution to show before the first exercise
   problem->showSolution();
+  helps->afterSolve(*problem, *Image1);
   scorable = false;
   showScore();
   bt_ok->setEnabled(false);

@@ -11,6 +11,7 @@
 
 #include "exercise/kinds.h"
 #include "exercise/problem.h"
+#include "helps_menu.h"
 #include "image_widget.h"
 #include "numbers/random.h"
 #include "platform/problem_host.h"
@@ -50,6 +51,7 @@ class TForm1 : public QMainWindow, public ProblemHost {
   QPushButton* bt_ok = nullptr;
   QPushButton* bt_weiter = nullptr;
   QPushButton* bt_solve = nullptr;
+  HelpsMenu* helps = nullptr;  // the "Hilfen" menu and its switches
 
   // Fields of the exercise cycle.
   std::unique_ptr<TProblem> problem;

@@ -1,0 +1,58 @@
+#include "helps_menu.h"
+
+#include "helps/help_drawing.h"
+
+HelpsMenu::HelpsMenu(QMenuBar* bar, QObject* parent) : QObject(parent) {
+  Hilfen1 = bar->addMenu(QStringLiteral("Hilfen"));
+  Hilfen1->setObjectName("Hilfen1");
+  Teilergebnissemarkieren1 = addItem("Teilergebnissemarkieren1", "Teilergebnisse markieren");
+  TippsbeitypischenFehlern1 = addItem("TippsbeitypischenFehlern1", "Tipps bei typischen Fehlern");
+  EigeneLoesungimGraphenzeigen1 =
+      addItem("EigeneLoesungimGraphenzeigen1", "Eigene Lösung im Graphen zeigen");
+}
+
+QAction* HelpsMenu::addItem(const char* name, const char* caption) {
+  QAction* item = Hilfen1->addAction(QString::fromUtf8(caption));
+  item->setObjectName(name);
+  item->setCheckable(true);
+  item->setChecked(false);
+  return item;
+}
+
+HelpSwitches HelpsMenu::switches() const {
+  return {.marks = Teilergebnissemarkieren1->isChecked(),
+          .tips = TippsbeitypischenFehlern1->isChecked(),
+          .ownCurve = EigeneLoesungimGraphenzeigen1->isChecked()};
+}
+
+void HelpsMenu::afterCheck(const TProblem& problem, ImageWidget& exercise, ImageWidget& graph,
+                           int left, int right) {
+  const HelpSwitches on = switches();
+  if (exerciseHelpsShown_ && !on.marks && !on.tips)
+    eraseHelps(exercise.canvas(), problem, exercise.imageWidth(), exercise.imageHeight());
+  if (on.marks || on.tips || on.ownCurve) {
+    const HelpImages images{.exercise = exercise.canvas(),
+                            .exerciseWidth = exercise.imageWidth(),
+                            .exerciseHeight = exercise.imageHeight(),
+                            .textLeft = left,
+                            .textRight = right,
+                            .graph = graph.canvas(),
+                            .graphWidth = graph.imageWidth(),
+                            .graphHeight = graph.imageHeight()};
+    showHelpsAfterCheck(problem, on, images);
+  }
+  exerciseHelpsShown_ = on.marks || on.tips;
+  exercise.update();
+  graph.update();
+}
+
+void HelpsMenu::afterSolve(const TProblem& problem, ImageWidget& exercise) {
+  if (!exerciseHelpsShown_) return;
+  eraseHelps(exercise.canvas(), problem, exercise.imageWidth(), exercise.imageHeight());
+  exerciseHelpsShown_ = false;
+  exercise.update();
+}
+
+void HelpsMenu::afterNext() {
+  exerciseHelpsShown_ = false;
+}
