@@ -57,7 +57,7 @@ TEST_F(DisplayTest, TextFormulasQuestionAndBoxesKeepTheirGaps) {
   EXPECT_EQ(host.boxes[1].y, 204);
   const std::vector<Point> recorded = {{54, 164}, {54, 204}};
   EXPECT_EQ(problem.answerBoxes, recorded);  // where the helps find them again
-  EXPECT_EQ(host.focused, 0);  // the pupil starts in the first box
+  EXPECT_EQ(host.focused, 0);                // the pupil starts in the first box
 }
 
 TEST_F(DisplayTest, WithoutFormulasTheQuestionIsThirtyBelowTheText) {
