@@ -134,3 +134,31 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"\\vec x y", "paren(column(' ' 'x'))"}, TreeCase{"\\int ab", "int(' ' 'a')"}));
 
 }  // namespace
+
+namespace {
+
+struct CleanCase {
+  const char* markup;
+  bool clean;
+  friend void PrintTo(const CleanCase& c, std::ostream* os) { *os << '"' << c.markup << '"'; }
+};
+
+class FormulaCleanTest : public testing::TestWithParam<CleanCase> {};
+
+TEST_P(FormulaCleanTest, TellsWhetherARecoveryRuleWasUsed) {
+  EXPECT_EQ(parsesCleanly(GetParam().markup), GetParam().clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormulaCleanTest,
+                         testing::Values(CleanCase{"y = a·b^x", true},
+                                         CleanCase{"x = {ln\\(1~3\\)}~{ln\\(1~2\\)}", true},
+                                         CleanCase{"b = \\sqrt{4} = 2", true},
+                                         CleanCase{"a \\over b", true},
+                                         CleanCase{"x = log_{1/2}\\(1~8\\)", true},
+                                         CleanCase{"\\ln(2)", false}, CleanCase{"\\(a", false},
+                                         CleanCase{"{a", false}, CleanCase{"a}b", false},
+                                         CleanCase{"a\\)b", false}, CleanCase{"x^", false},
+                                         CleanCase{"1~", false}, CleanCase{"{}", false},
+                                         CleanCase{"ab\\\\cd", false}, CleanCase{"\\sqrt", false}));
+
+}  // namespace

@@ -52,12 +52,16 @@ class FormulaParser {
 
   Parsed parseExpression() {
     Parsed result = parseSequence();
+    if (token() == "\\over" && depth_ + result.height >= kMaxFormulaDepth) clean_ = false;
     while (token() == "\\over" && depth_ + result.height < kMaxFormulaDepth) {
       lexer_.nextToken();
       result = makeFraction(std::move(result), [this] { return parseSequence(); });
     }
     return result;
   }
+
+  // Whether the tokens read so far were all taken as written, and the whole markup was read.
+  bool readCleanly() const { return clean_ && token() == "\\\\" && lexer_.pastEnd(); }
 
  private:
   const std::string& token() const { return lexer_.token(); }
@@ -85,6 +89,7 @@ class FormulaParser {
 
   Parsed parseInlineFraction() {
     Parsed result = parseScripts();
+    if (startsWith('~') && depth_ + result.height >= kMaxFormulaDepth) clean_ = false;
     while (startsWith('~') && depth_ + result.height < kMaxFormulaDepth) {
       lexer_.nextToken();
       result = makeFraction(std::move(result), [this] { return parseScripts(); });
@@ -118,6 +123,7 @@ class FormulaParser {
     const std::string command = token();
     if (command == "\\greek") return parseGreek();
     if (!opensLevel(command) || depth_ >= kMaxFormulaDepth) {
+      if (isRecovery(command) || opensLevel(command)) clean_ = false;
       lexer_.nextToken();
       return {std::make_unique<Tatom>(command), 1};
     }
@@ -167,10 +173,20 @@ class FormulaParser {
 
   // Takes the expected token; without it the rest of the markup is dropped.
   void takeOrSkipToEnd(bool found) {
-    if (found)
+    if (found) {
       lexer_.nextToken();
-    else
+    } else {
+      clean_ = false;
       lexer_.skipToEnd();
+    }
+  }
+
+  // An atom of such a token stands for markup the grammar could not take as meant: an unknown
+  // command, a closer or script mark with nothing to close or raise, the end read as an operand.
+  static bool isRecovery(const std::string& token) {
+    if (token.empty()) return false;
+    const char c = token[0];
+    return c == '\\' || c == '}' || c == '~' || c == '^' || c == '_';
   }
 
   // Rows separated by "\\" up to "}". The end of the markup reads as "\\" for ever, so the
@@ -199,6 +215,7 @@ class FormulaParser {
 
   FormulaLexer lexer_;
   int depth_ = 0;
+  bool clean_ = true;
 };
 
 }  // namespace
@@ -206,4 +223,10 @@ class FormulaParser {
 std::unique_ptr<TFormelelement> parseFormula(const std::string& markup) {
   FormulaParser parser(markup);
   return parser.parseExpression().chain;
+}
+
+bool parsesCleanly(const std::string& markup) {
+  FormulaParser parser(markup);
+  parser.parseExpression();
+  return parser.readCleanly();
 }

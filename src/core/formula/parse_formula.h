@@ -14,3 +14,8 @@ inline constexpr int kMaxFormulaDepth = 100;
 // Turns one line of formula markup into the first element of its top-level chain. Accepts
 // every string; never returns null.
 std::unique_ptr<TFormelelement> parseFormula(const std::string& markup);
+
+// True when the markup is read as written, with no rule of recovery used: every command is
+// known, every group and bracket closed, every operand present, nothing after a stray closer
+// dropped, and the depth limit never reached. Markup the program writes itself must pass.
+bool parsesCleanly(const std::string& markup);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "exercise/problem.h"
+#include "exercise/solutions/worked_solution.h"
+#include "graph/koordinatensystem.h"
+#include "platform/canvas.h"
+
+// Drawing a worked solution. The window calls showWorkedSolution; the parts are public for
+// tests and for a window that wants to place them itself.
+
+// Draws the steps downwards from (left, top): sentences word-wrapped with drawText before x =
+// right, formula lines with drawFormula. A step is drawn only if all of it stays above bottom
+// and left of right; the first that does not ends the drawing. Returns how many were drawn.
+int drawSolutionSteps(Canvas& canvas, const std::vector<SolutionStep>& steps, int left, int top,
+                      int right, int bottom);
+
+// A small circle around each point, in the coordinate system's own pixel mapping; points
+// outside its image are left out.
+void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& points);
+
+// Writes each expected answer 8 px right of its box, in the box's font, centred on it
+// vertically: as stored when it fits before x = right, else rounded.
+void drawExpectedBesideBoxes(Canvas& canvas, const TProblem& problem, int right);
+
+// What "Lösung zeigen" does with the worked solution on, after display: the boxes turn lime
+// and keep the pupil's text, the expected values go beside them, and the steps are drawn. For
+// an exercise with a graph the steps go below the last answer box on the exercise image
+// (sentences only) and the read-off points are marked on the graph; otherwise the steps fill
+// the empty graph image. margin is the exercise's text margin (display's left). Returns how
+// many steps were drawn.
+int showWorkedSolution(TProblem& problem, Canvas& exerciseCanvas, int exerciseWidth,
+                       int exerciseHeight, Canvas& graphCanvas, int graphWidth, int graphHeight,
+                       int margin);

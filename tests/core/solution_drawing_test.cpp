@@ -1,0 +1,168 @@
+// Drawing a worked solution: nothing past the images' edges, the pupil's answers kept, the
+// expected values beside the boxes and the read-off points circled on the graph.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "exercise/kinds.h"
+#include "exercise/solutions/solution_drawing.h"
+#include "fake_host.h"
+
+namespace {
+
+constexpr int kExerciseWidth = 313;
+constexpr int kExerciseHeight = 369;
+constexpr int kGraphWidth = 449;
+constexpr int kGraphHeight = 369;
+constexpr int kMargin = 20;
+
+// Where a record reaches to, right and bottom edge excluded.
+Point reachOf(FakeCanvas& canvas, const FakeCanvas::Record& r) {
+  switch (r.op) {
+    case FakeCanvas::Op::Text:
+      canvas.setFontHeight(r.fontHeight);
+      return {r.args[0] + canvas.textWidth(r.text), r.args[1] + canvas.textHeight(r.text)};
+    case FakeCanvas::Op::Line:
+      return {std::max(r.args[0], r.args[2]) + 1, std::max(r.args[1], r.args[3]) + 1};
+    default:
+      return {r.args[2], r.args[3]};
+  }
+}
+
+void expectInside(FakeCanvas& canvas, std::size_t from, int width, int height,
+                  const std::string& where) {
+  for (std::size_t i = from; i < canvas.records.size(); ++i) {
+    auto r = canvas.records[i];
+    // A formula bracket is a piece of a larger ellipse: what is drawn lies between its ends.
+    if (r.op == FakeCanvas::Op::Arc && r.penColor == colors::black) {
+      r.op = FakeCanvas::Op::Line;
+      r.args = {r.args[4], r.args[5], r.args[6], r.args[7]};
+    }
+    const Point reach = reachOf(canvas, r);
+    EXPECT_LE(reach.x, width) << r.text << " " << where;
+    EXPECT_LE(reach.y, height) << r.text << " " << where;
+    EXPECT_GE(r.args[0], 0) << where;
+    EXPECT_GE(r.args[1], 0) << where;
+  }
+}
+
+class SolutionDrawing : public testing::TestWithParam<int> {};
+
+TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
+  const int kind = GetParam();
+  SeededRandom random(300 + static_cast<std::uint64_t>(kind));
+  int allDrawn = 0;
+  int besideCount = 0;
+  constexpr int kExercises = 300;
+  for (int i = 0; i < kExercises; ++i) {
+    FakeCanvas image1;
+    FakeHost host;
+    auto problem = createProblem(kind, random);
+    problem->display(image1, host, kMargin, kMargin, kExerciseWidth - kMargin);
+    for (auto& box : host.boxes) box.text = "12,5";
+    const std::size_t before1 = image1.records.size();
+    const std::size_t before2 = host.graph.records.size();
+    const WorkedSolution solution = workedSolution(*problem);
+    const int drawn = showWorkedSolution(*problem, image1, kExerciseWidth, kExerciseHeight,
+                                         host.graph, kGraphWidth, kGraphHeight, kMargin);
+    const std::string where = "kind " + std::to_string(kind) + ", exercise " + std::to_string(i);
+    expectInside(image1, before1, kExerciseWidth, kExerciseHeight, where);
+    expectInside(host.graph, before2, kGraphWidth, kGraphHeight, where);
+    allDrawn += drawn == static_cast<int>(solution.steps.size()) ? 1 : 0;
+    // Below the boxes of two intersecting graphs there is hardly any room; there the marked
+    // point and the values beside the boxes may be all.
+    if (!(kind == 14 && problem->axes)) {
+      EXPECT_GE(drawn, 1) << where;
+    }
+
+    for (std::size_t k = 0; k < host.boxes.size(); ++k) {
+      EXPECT_EQ(host.boxes[k].text, "12,5") << where;
+      EXPECT_EQ(host.boxes[k].color, colors::lime) << where;
+      // The expected value beside the box, in the box's font.
+      const auto texts = image1.texts();
+      const bool beside = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+        return t.args[0] == host.boxes[k].x + kAnswerBoxWidth + 8 && t.fontName == kAnswerBoxFont &&
+               t.args[1] >= host.boxes[k].y && t.args[1] < host.boxes[k].y + kAnswerBoxHeight;
+      });
+      // A long label leaves no room beside its box; the steps, all on the graph image then,
+      // end in the answer instead.
+      if (!beside) {
+        EXPECT_FALSE(problem->axes) << "box " << k << " " << where;
+        EXPECT_EQ(drawn, static_cast<int>(solution.steps.size())) << where;
+      }
+      besideCount += beside ? 1 : 0;
+    }
+    const std::size_t arcs = static_cast<std::size_t>(
+        std::count_if(host.graph.records.begin() + static_cast<std::ptrdiff_t>(before2),
+                      host.graph.records.end(), [](const auto& r) {
+                        // Formula brackets are arcs too, drawn in black.
+                        return r.op == FakeCanvas::Op::Arc && r.penColor != colors::black;
+                      }));
+    EXPECT_EQ(arcs, problem->axes ? solution.readOffPoints.size() : 0u) << where;
+  }
+  // The graph kinds' sentences are written to fit below the boxes; the others have the whole
+  // graph image.
+  const bool twoGraphs = kind == 14;
+  if (!twoGraphs) {
+    EXPECT_EQ(allDrawn, kExercises) << "kind " << kind;
+  }
+  RecordProperty("allStepsDrawn", allDrawn);
+  RecordProperty("valuesBesideBoxes", besideCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SolutionDrawing, testing::Range(1, kKindCount + 1));
+
+TEST(SolutionDrawingSteps, StopsAtTheFirstStepThatWouldPassTheBottom) {
+  const std::vector<SolutionStep> steps = {
+      {SolutionStep::Type::Sentence, "Erster Satz", -1, 0},
+      {SolutionStep::Type::Formula, "x = {1}~{2}", -1, 0},
+      {SolutionStep::Type::Sentence, "Dritter Satz", -1, 0},
+  };
+  {
+    FakeCanvas canvas;
+    EXPECT_EQ(drawSolutionSteps(canvas, steps, 10, 10, 400, 25), 0);  // a text line is 20 high
+    EXPECT_TRUE(canvas.records.empty());
+  }
+  {
+    FakeCanvas canvas;
+    EXPECT_EQ(drawSolutionSteps(canvas, steps, 10, 10, 400, 40), 1);
+    ASSERT_EQ(canvas.texts().size(), 1u);
+    EXPECT_EQ(canvas.texts()[0].text, "Erster Satz");
+  }
+  {
+    FakeCanvas canvas;
+    EXPECT_EQ(drawSolutionSteps(canvas, steps, 10, 10, 400, 369), 3);
+    // Each step starts below the one before.
+    const auto texts = canvas.texts();
+    EXPECT_EQ(texts.front().args[1], 10);
+    EXPECT_GT(texts.back().args[1], texts.front().args[1] + 40);
+  }
+  {
+    // A word wider than the room is not drawn past the right edge.
+    FakeCanvas canvas;
+    EXPECT_EQ(
+        drawSolutionSteps(canvas, {{SolutionStep::Type::Sentence, "Exponentialgleichung", -1, 0}},
+                          10, 10, 60, 369),
+        0);
+  }
+}
+
+TEST(SolutionDrawingMarks, CirclesPointsInsideTheGraphOnly) {
+  FakeCanvas canvas;
+  Tkoordinatensystem axes(canvas, kGraphWidth, kGraphHeight);
+  const std::size_t before = canvas.arcs().size();
+  markGraphPoints(axes, {{0, 2}, {1, 1}, {20, 1}, {0, 50}});
+  const auto arcs = canvas.arcs();
+  ASSERT_EQ(arcs.size() - before, 2u);
+  const auto& first = arcs[before];
+  // Centred on the point: the bounding box is symmetric around its pixel.
+  EXPECT_EQ((first.args[0] + first.args[2] - 1) / 2, axes.xToPixel(0));
+  EXPECT_EQ((first.args[1] + first.args[3] - 1) / 2, axes.yToPixel(2));
+  // Start and end ray equal: the whole circle.
+  EXPECT_EQ(first.args[4], first.args[6]);
+  EXPECT_EQ(first.args[5], first.args[7]);
+  EXPECT_EQ(canvas.penWidth(), 1);  // the pen is given back as it was
+}
+
+}  // namespace
