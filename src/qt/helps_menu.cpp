@@ -1,5 +1,6 @@
 #include "helps_menu.h"
 
+#include "exercise/solutions/solution_drawing.h"
 #include "helps/help_drawing.h"
 
 HelpsMenu::HelpsMenu(QMenuBar* bar, QObject* parent) : QObject(parent) {
@@ -9,6 +10,7 @@ HelpsMenu::HelpsMenu(QMenuBar* bar, QObject* parent) : QObject(parent) {
   TippsbeitypischenFehlern1 = addItem("TippsbeitypischenFehlern1", "Tipps bei typischen Fehlern");
   EigeneLoesungimGraphenzeigen1 =
       addItem("EigeneLoesungimGraphenzeigen1", "Eigene Lösung im Graphen zeigen");
+  Loesungswegzeigen1 = addItem("Loesungswegzeigen1", "Lösungsweg zeigen");
 }
 
 QAction* HelpsMenu::addItem(const char* name, const char* caption) {
@@ -28,8 +30,7 @@ HelpSwitches HelpsMenu::switches() const {
 void HelpsMenu::afterCheck(const TProblem& problem, ImageWidget& exercise, ImageWidget& graph,
                            int left, int right) {
   const HelpSwitches on = switches();
-  if (exerciseHelpsShown_ && !on.marks && !on.tips)
-    eraseHelps(exercise.canvas(), problem, exercise.imageWidth(), exercise.imageHeight());
+  if (!on.marks && !on.tips) eraseExerciseHelps(problem, exercise);
   if (on.marks || on.tips || on.ownCurve) {
     const HelpImages images{.exercise = exercise.canvas(),
                             .exerciseWidth = exercise.imageWidth(),
@@ -46,7 +47,22 @@ void HelpsMenu::afterCheck(const TProblem& problem, ImageWidget& exercise, Image
   graph.update();
 }
 
-void HelpsMenu::afterSolve(const TProblem& problem, ImageWidget& exercise) {
+bool HelpsMenu::showSolution(TProblem& problem, ImageWidget& exercise, ImageWidget& graph,
+                             int margin) {
+  eraseExerciseHelps(problem, exercise);
+  if (!Loesungswegzeigen1->isChecked()) return false;
+  // Without a graph of its own the exercise's steps fill the graph image, which then holds at
+  // most the pupil's two-point graph: that goes.
+  if (!problem.axes)
+    graph.canvas().rectangle(-1, -1, graph.imageWidth() + 1, graph.imageHeight() + 1);
+  showWorkedSolution(problem, exercise.canvas(), exercise.imageWidth(), exercise.imageHeight(),
+                     graph.canvas(), graph.imageWidth(), graph.imageHeight(), margin);
+  exercise.update();
+  graph.update();
+  return true;
+}
+
+void HelpsMenu::eraseExerciseHelps(const TProblem& problem, ImageWidget& exercise) {
   if (!exerciseHelpsShown_) return;
   eraseHelps(exercise.canvas(), problem, exercise.imageWidth(), exercise.imageHeight());
   exerciseHelpsShown_ = false;

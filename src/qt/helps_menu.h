@@ -23,8 +23,10 @@ class HelpsMenu : public QObject {
   // After "Überprüfen" (light and score are done): marks, tip and the pupil's curve.
   void afterCheck(const TProblem& problem, ImageWidget& exercise, ImageWidget& graph, int left,
                   int right);
-  // After "Lösung zeigen": the marks and the tip go, as they would no longer fit the boxes.
-  void afterSolve(const TProblem& problem, ImageWidget& exercise);
+  // "Lösung zeigen" with the helps: the marks and the tip go, as they would no longer fit the
+  // boxes; with "Lösungsweg zeigen" on, the worked solution is shown and the expected values
+  // go beside the boxes, the pupil's text stays. False: the window shows the solution itself.
+  bool showSolution(TProblem& problem, ImageWidget& exercise, ImageWidget& graph, int margin);
   // A new exercise: both images were wiped, nothing of the helps is left on them.
   void afterNext();
 
@@ -33,9 +35,11 @@ class HelpsMenu : public QObject {
   QAction* Teilergebnissemarkieren1 = nullptr;
   QAction* TippsbeitypischenFehlern1 = nullptr;
   QAction* EigeneLoesungimGraphenzeigen1 = nullptr;
+  QAction* Loesungswegzeigen1 = nullptr;
 
  private:
   QAction* addItem(const char* name, const char* caption);
+  void eraseExerciseHelps(const TProblem& problem, ImageWidget& exercise);
 
   // Marks or a tip are on the exercise image now: the next check or the solution wipes them,
   // even when the pupil has switched their help off meanwhile.

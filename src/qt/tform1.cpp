@@ -195,8 +195,7 @@ void TForm1::bt_okClick() {
 
 void TForm1::bt_solveClick() {
   if (!problem) return;  // no solution to show before the first exercise
-  problem->showSolution();
-  helps->afterSolve(*problem, *Image1);
+  if (!helps->showSolution(*problem, *Image1, *Image2, kTextMargin)) problem->showSolution();
   scorable = false;
   showScore();
   bt_ok->setEnabled(false);

@@ -33,6 +33,9 @@ bool isRed(QColor c) {
 bool isGreen(QColor c) {
   return c.green() > 100 && c.red() < 80 && c.blue() < 80;
 }
+bool isBlue(QColor c) {
+  return c.blue() > 200 && c.red() < 80 && c.green() < 80;
+}
 bool isInk(QColor c) {
   return c != QColor(Qt::white);
 }
@@ -80,12 +83,17 @@ class HelpsWindow {
     const Rect r = markArea(form->problem->answerBoxes[box], form->Image1->imageWidth());
     return QRect(QPoint(r.left - 1, r.top - 1), QPoint(r.right, r.bottom));
   }
+  // From 8 px right of the box to the image's right edge, the box's height.
+  QRect besideBox(std::size_t box) const {
+    const Point p = form->problem->answerBoxes[box];
+    return QRect(p.x + 100 + 8, p.y, image1().width() - p.x - 108, 30);
+  }
   QRect tipRect() const {
     return QRect(0, tipTop(*form->problem), image1().width(), image1().height());
   }
   std::vector<QAction*> helpItems() const {
     return {form->helps->Teilergebnissemarkieren1, form->helps->TippsbeitypischenFehlern1,
-            form->helps->EigeneLoesungimGraphenzeigen1};
+            form->helps->EigeneLoesungimGraphenzeigen1, form->helps->Loesungswegzeigen1};
   }
 
   std::unique_ptr<TForm1> form;
@@ -96,7 +104,7 @@ class HelpsWindow {
 
 TEST(HelpsMenu, FollowsTheTypesWithItsItemsUncheckedInEveryNewWindow) {
   const char* captions[] = {"Teilergebnisse markieren", "Tipps bei typischen Fehlern",
-                            "Eigene Lösung im Graphen zeigen"};
+                            "Eigene Lösung im Graphen zeigen", "Lösungsweg zeigen"};
   for (int run = 0; run < 2; ++run) {
     HelpsWindow w;
     const auto menus = w.form->menuBar()->actions();
@@ -269,6 +277,54 @@ TEST(HelpsMenu, OwnCurveOfRightAnswers) {
   equation.check({"3"});
   equation.check({"2"});
   EXPECT_EQ(countPixels(equation.image2(), equation.image2().rect(), isInk), 0);
+}
+
+// "Lösung zeigen" with the worked solution: the pupil's answers stay in the lime boxes, the
+// expected values stand beside them, the steps are drawn; everything else is as always.
+TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
+  const struct {
+    const char* name;
+    const Draws& draws;
+    bool graph;
+  } cases[] = {
+      {"graph", kGraphAB, true}, {"two points", kPoints, false}, {"equation", kEquation, false}};
+  for (const auto& c : cases) {
+    HelpsWindow w;
+    w.form->helps->Loesungswegzeigen1->trigger();
+    w.form->helps->Teilergebnissemarkieren1->trigger();
+    w.form->helps->EigeneLoesungimGraphenzeigen1->trigger();
+    w.next(c.draws);
+    const Typed wrong(w.boxes().size(), "7");
+    w.check(wrong);
+    const QImage graphBefore = w.image2().copy();
+    w.form->bt_solve->click();
+
+    EXPECT_FALSE(w.form->bt_ok->isEnabled()) << c.name;
+    EXPECT_FALSE(w.form->scorable) << c.name;
+    EXPECT_EQ(w.form->lb_zaehler->text(), "0/1") << c.name;
+    EXPECT_EQ(w.form->Shape1->color(), QColor(255, 0, 0)) << c.name;
+    for (int i = 0; i < w.boxes().size(); ++i) {
+      EXPECT_EQ(w.boxes()[i]->text(), "7") << c.name;
+      EXPECT_EQ(w.boxes()[i]->palette().color(QPalette::Base), QColor(0, 255, 0)) << c.name;
+      const QRect beside = w.besideBox(static_cast<std::size_t>(i));
+      EXPECT_GT(countPixels(w.image1(), beside, isInk), 20) << c.name << ": value beside";
+      EXPECT_EQ(countPixels(w.image1(), beside, isRed), 0) << c.name << ": the cross went";
+    }
+    if (c.graph) {
+      // Steps below the boxes, the read-off points circled on the graph with the curves kept.
+      EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 100) << c.name;
+      EXPECT_GT(countPixels(w.image2(), w.image2().rect(), isBlue), 20) << c.name;
+      EXPECT_GT(countPixels(w.image2(), w.image2().rect(), isRed), 100) << c.name;
+    } else {
+      // The steps fill the graph image, the pupil's two-point graph gone.
+      EXPECT_NE(w.image2(), graphBefore) << c.name;
+      EXPECT_GT(countPixels(w.image2(), w.image2().rect(), isInk), 500) << c.name;
+      EXPECT_EQ(countPixels(w.image2(), w.image2().rect(), isRed), 0) << c.name;
+      EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name;
+    }
+    w.next(c.draws);
+    EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name << ": next";
+  }
 }
 
 }  // namespace
