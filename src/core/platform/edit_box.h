@@ -4,6 +4,12 @@
 
 #include "platform/color.h"
 
+// An answer box's size and font, as the window makes it.
+inline constexpr int kAnswerBoxWidth = 100;
+inline constexpr int kAnswerBoxHeight = 30;
+inline constexpr int kAnswerBoxFontPoints = 15;
+inline constexpr const char* kAnswerBoxFont = "MS Sans Serif";
+
 // One answer box on the window. Destroying it removes it from the window.
 class EditBox {
  public:
