@@ -55,9 +55,8 @@ TEST_F(DisplayTest, TextFormulasQuestionAndBoxesKeepTheirGaps) {
   EXPECT_EQ(host.boxes[0].x, 20 + 24 + 10);
   EXPECT_EQ(host.boxes[0].y, 164);
   EXPECT_EQ(host.boxes[1].y, 204);
-  const std::vector<Point> recorded = {{54, 164}, {54, 204}};
-  EXPECT_EQ(problem.answerBoxes, recorded);  // where the helps find them again
-  EXPECT_EQ(host.focused, 0);                // the pupil starts in the first box
+  EXPECT_EQ(problem.answerBoxes, (std::vector<Point>{{54, 164}, {54, 204}}));
+  EXPECT_EQ(host.focused, 0);  // the pupil starts in the first box
 }
 
 TEST_F(DisplayTest, WithoutFormulasTheQuestionIsThirtyBelowTheText) {

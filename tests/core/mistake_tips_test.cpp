@@ -119,6 +119,20 @@ TEST(MistakeTips, WorkedExamplesFromTheClassroom) {
   }
   EXPECT_TRUE(negativeBaseSeen);
 
+  // b = 0,5 and c = 2 swapped: the first box alone would also read as 1/b.
+  bool swapSeen = false;
+  for (std::uint64_t seed = 1; seed <= 5000 && !swapSeen; ++seed) {
+    SeededRandom random(seed);
+    const auto problem = createProblem(2, random);
+    if (problem->answerValues != std::vector<std::string>{"0,5", "2"}) continue;
+    swapSeen = true;
+    EXPECT_EQ(mistakeTip(*problem, {"2", "0,5"}), "Hast du b und c vertauscht?");
+    EXPECT_EQ(mistakeTip(*problem, {"2", "2"}),
+              "b und 1/b verwechselt? Prüfe, mit welchem Faktor sich y ändert, wenn x um 1 "
+              "wächst.");
+  }
+  EXPECT_TRUE(swapSeen);
+
   // The rate asked: 1,05 (growth factor) and 0,05 (fraction) for 5 %.
   int rates = 0;
   for (std::uint64_t seed = 1; seed <= 5000 && rates < 3; ++seed) {

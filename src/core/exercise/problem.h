@@ -62,8 +62,8 @@ class TProblem {
   std::vector<std::string> answerLabels;
   std::vector<std::string> answerValues;
   std::vector<std::unique_ptr<EditBox>> answerEdits;
-  // Top-left corner of each answer box on the exercise image, as display() placed it; the
-  // helps draw beside and below the boxes.
+  // Top-left corner of each answer box on the exercise image, as display placed it; marks and
+  // values beside the boxes are laid out from them.
   std::vector<Point> answerBoxes;
   // The numbers the generator drew; see exercise/facts.h.
   ExerciseFacts facts;

@@ -5,11 +5,11 @@
 #include "exercise/answer_check.h"
 #include "exercise/problem.h"
 #include "platform/canvas.h"
+#include "platform/edit_box.h"
 
 // The marks beside the answer boxes: a green tick for an accepted answer, a red cross for a
 // wrong or unreadable one, drawn as strokes on the exercise image.
 
-// The answer box's size (kAnswerBoxWidth, kAnswerBoxHeight) comes with platform/edit_box.h.
 // The mark stands this far right of its box, vertically centred on it.
 inline constexpr int kMarkGap = 8;
 inline constexpr int kMarkSize = 14;

@@ -28,5 +28,6 @@ struct MistakeEntry {
 };
 
 // All entries, in the order they are tried: within a family, the more specific diagnosis
-// first (a negative base explains a flipped sign of a too).
+// first (a negative base explains a flipped sign of a too; b and c swapped, which both boxes
+// show, before 1/b, which one box shows).
 const std::vector<MistakeEntry>& mistakeCatalogue();
