@@ -6,7 +6,8 @@
 #   ./dev.sh build     set up and build only
 #   ./dev.sh soak-million  build the sheet tool, draw and check a million exercises, time it
 #   ./dev.sh bench     Release build in build-bench, run the benchmarks and the memory probe
-#   ./dev.sh sanitize  every test under AddressSanitizer, UBSan and leak checks (build-asan)
+#   ./dev.sh sanitize  every test under AddressSanitizer, UBSan and leak checks (build-asan);
+#                      the screen-reader test (label a11y) runs in ./dev.sh test only
 #   ./dev.sh fuzz      the fuzz targets, 200000 inputs each (build-fuzz); fuzz-long [SECONDS]
 #                      fuzzes each target for SECONDS (default 600) and keeps what it learns
 #   ./dev.sh package   Release build in build-package, packed as ./tarvenkolm_<version>_<arch>.deb
@@ -77,7 +78,7 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp" QT_QPA_PLATFORM=offscreen \
-      ctest --test-dir build-asan --output-on-failure -j2
+      ctest --test-dir build-asan --output-on-failure -j2 -LE a11y
     ;;
   fuzz | fuzz-long)
     install_packages cmake ninja-build clang libclang-rt-14-dev

@@ -1,5 +1,5 @@
-// Formula markup from anywhere: parse, measure, draw and break into lines without a crash,
-// a hang, a leak or undefined behaviour, and leave the canvas font as it was.
+// Formula markup from anywhere: parse, measure, draw, break into lines and read as linear text
+// without a crash, a hang, a leak or undefined behaviour, and leave the canvas font as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +7,7 @@
 
 #include "counting_canvas.h"
 #include "formula/draw_formula.h"
+#include "formula/linear_text.h"
 #include "formula/parse_formula.h"
 
 namespace {
@@ -52,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   drawFormula(canvas, markup, kRightEdge);
   require(fontIsTypical(canvas));
   require(canvas.penPos().x == kPenX && canvas.penPos().y >= kPenY);
+
+  const std::string linear = formulaLinearText(markup);
+  require(linear.empty() || (linear.front() != ' ' && linear.back() != ' '));
   return 0;
 }

@@ -4,8 +4,10 @@
 #include "helps/help_drawing.h"
 
 HelpsMenu::HelpsMenu(QMenuBar* bar, QObject* parent) : QObject(parent) {
-  Hilfen1 = bar->addMenu(QStringLiteral("Hilfen"));
+  // Alt+H opens it, like Alt+A the exercise types; the drop-down in the bar's menu font.
+  Hilfen1 = bar->addMenu(QStringLiteral("&Hilfen"));
   Hilfen1->setObjectName("Hilfen1");
+  Hilfen1->setFont(bar->font());
   Teilergebnissemarkieren1 = addItem("Teilergebnissemarkieren1", "Teilergebnisse markieren");
   TippsbeitypischenFehlern1 = addItem("TippsbeitypischenFehlern1", "Tipps bei typischen Fehlern");
   EigeneLoesungimGraphenzeigen1 =

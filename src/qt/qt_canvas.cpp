@@ -7,7 +7,6 @@
 
 #include "arc_raster.h"
 #include "line_raster.h"
-#include "symbol_font.h"
 
 namespace {
 
@@ -68,29 +67,6 @@ QtCanvas::QtCanvas(QImage& image) : image_(image) {}
 
 QFont QtCanvas::currentFont() {
   return resolvedFont().font;
-}
-
-QtCanvas::ResolvedFont& QtCanvas::resolvedFont() {
-  if (font_ && fontName_ == fontName() && fontHeight_ == fontHeight()) return *font_;
-  // Bounds for odd markup that asks for many sizes or texts; ordinary use stays far below.
-  constexpr std::size_t kMaxFonts = 64;
-  if (fonts_.size() >= kMaxFonts) fonts_.clear();
-  fontName_ = fontName();
-  fontHeight_ = fontHeight();
-  auto [entry, added] = fonts_.try_emplace({fontName_, fontHeight_});
-  if (added) {
-    const CanvasFont resolved = canvasFont(fontName_, fontHeight_);
-    entry->second.symbol = isSymbolFontName(fontName_);
-    entry->second.font = resolved.font;
-    entry->second.cell = resolved.cell;
-  }
-  font_ = &entry->second;
-  return *font_;
-}
-
-QString QtCanvas::shownText(const std::string& text) {
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return resolvedFont().symbol ? toSymbolText(qtext) : qtext;
 }
 
 void QtCanvas::notifyChanged() {
@@ -154,7 +130,7 @@ void QtCanvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 void QtCanvas::drawText(int x, int y, const std::string& text) {
   if (text.empty()) return;
   const std::int64_t cellWidth = measureWidth(text);
-  const ResolvedFont& font = resolvedFont();
+  const FontCache::Entry& font = resolvedFont();
   if (std::int64_t{x} + cellWidth <= 0 || std::int64_t{y} + font.cell.height <= 0 || x >= width() ||
       y >= height()) {
     return;
@@ -166,18 +142,12 @@ void QtCanvas::drawText(int x, int y, const std::string& text) {
   painter.setFont(font.font);
   // The classic canvas writes in the font's colour, which the program leaves black.
   painter.setPen(Qt::black);
-  painter.drawText(QPointF(x, y + font.cell.ascent), shownText(text));
+  painter.drawText(QPointF(x, y + font.cell.ascent), FontCache::shownText(font, text));
   notifyChanged();
 }
 
 int QtCanvas::measureWidth(const std::string& text) {
-  ResolvedFont& font = resolvedFont();
-  if (const auto known = font.widths.find(text); known != font.widths.end()) return known->second;
-  constexpr std::size_t kMaxWidths = 256;
-  if (font.widths.size() >= kMaxWidths) font.widths.clear();
-  const int width = advanceWidth(font.font, shownText(text));
-  font.widths.emplace(text, width);
-  return width;
+  return FontCache::width(resolvedFont(), text);
 }
 
 int QtCanvas::measureHeight(const std::string&) {

@@ -2,14 +2,11 @@
 
 #include <QFont>
 #include <QImage>
-#include <QString>
 #include <functional>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
-#include "font_mapping.h"
+#include "font_cache.h"
 #include "platform/canvas.h"
 
 // The canvas on a QImage, with the pixel rules of the classic canvas: line ends left out,
@@ -37,23 +34,10 @@ class QtCanvas : public Canvas {
   int measureHeight(const std::string& text) override;
 
  private:
-  // Resolving a font and shaping a text are the dear parts of measuring, and formulas switch
-  // between a few fonts and measure the same short texts over and over: both are kept.
-  struct ResolvedFont {
-    bool symbol = false;
-    QFont font;
-    CellMetrics cell;
-    std::unordered_map<std::string, int> widths;
-  };
-
-  ResolvedFont& resolvedFont();
-  QString shownText(const std::string& text);
+  FontCache::Entry& resolvedFont() { return fonts_.resolve(fontName(), fontHeight()); }
   void notifyChanged();
 
   QImage& image_;
-  std::map<std::pair<std::string, int>, ResolvedFont> fonts_;
-  ResolvedFont* font_ = nullptr;  // the entry for the canvas font, while it is unchanged
-  std::string fontName_;
-  int fontHeight_ = 0;
+  FontCache fonts_;
   std::function<void()> changed_;
 };

@@ -11,7 +11,10 @@ std::string QtEditBox::text() const {
 }
 
 void QtEditBox::setText(const std::string& text) {
-  if (edit_) edit_->setText(QString::fromStdString(text));
+  if (!edit_) return;
+  edit_->setText(QString::fromStdString(text));
+  // A text set by the program reads from its first character, not its last.
+  edit_->home(false);
 }
 
 Color QtEditBox::color() const {

@@ -5,8 +5,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
+#include <cmath>
 
+#include "accessibility.h"
+#include "exercise/exercise_text.h"
 #include "font_mapping.h"
+#include "mnemonic_style.h"
 #include "qt_edit_box.h"
 
 namespace {
@@ -27,6 +32,8 @@ constexpr int kEditFontPoints = 15;
 constexpr int kEditWidth = 100;
 constexpr int kEditHeight = 30;
 constexpr int kTextMargin = 20;
+// Where an answer box sits on the exercise image at 100 %, kept on the box for the zoom.
+const char* const kClassicPos = "classicPos";
 
 const std::array<const char*, kTagCount> kMenuCaptions = {
     "Parameterbestimmung bei Graphen",
@@ -61,15 +68,29 @@ QIcon appIcon() {
   return icon;
 }
 
+int zoomed(int classic, double zoom) {
+  return static_cast<int>(std::lround(classic * zoom));
+}
+
+// Position and size each scaled: at 100 % exactly the classic rectangle.
+QRect zoomed(const QRect& classic, double zoom) {
+  return {zoomed(classic.x(), zoom), zoomed(classic.y(), zoom), zoomed(classic.width(), zoom),
+          zoomed(classic.height(), zoom)};
+}
+
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarvenkolm"));
   setWindowIcon(appIcon());
+  installAccessibleRoles();
   setFont(canvasFont("MS Sans Serif", kWindowFontHeight).font);
   showMessage = [this](const QString& text) {
-    QMessageBox::information(this, QCoreApplication::applicationName(), text);
+    // The classic message: the text, the title and OK, no icon.
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    this);
+    box.exec();
   };
 
   auto* form = new QWidget(this);
@@ -82,23 +103,33 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
 
   // The first control in tab order that can take the focus, so Enter draws an exercise.
   bt_weiter->setFocus(Qt::OtherFocusReason);
+  connect(qApp, &QApplication::focusChanged, this, [this] { showDefaultButton(); });
   move(kWindowPos);
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  classicMenuFont_ = Aufgabentypen1->font();
+  zoom = new WindowZoom(this, [this](double factor) { applyZoom(factor); });
+  setAccessibleDescription(QStringLiteral(
+      "Vergrößern mit Strg und Plus, verkleinern mit Strg und Minus, Originalgröße mit Strg "
+      "und 0; auch Strg mit dem Mausrad."));
   FormCreate(std::move(random));
 }
 
 // The exercise goes first: it removes its boxes while the window still holds them.
 TForm1::~TForm1() {
   problem.reset();
+  // The controls go after this object: their focus changes must not reach it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TForm1::buildControls(QWidget* form) {
   Image1 = new ImageWidget(kImage1.width(), kImage1.height(), form);
   Image1->setObjectName("Image1");
   Image1->move(kImage1.topLeft());
+  Image1->setAccessibleName(QStringLiteral("Aufgabe"));
   Image2 = new ImageWidget(kImage2.width(), kImage2.height(), form);
   Image2->setObjectName("Image2");
   Image2->move(kImage2.topLeft());
+  Image2->setAccessibleName(QStringLiteral("Graph"));
 
   Shape1 = new ResultLight(form);
   Shape1->setObjectName("Shape1");
@@ -109,6 +140,9 @@ void TForm1::buildControls(QWidget* form) {
   lb_zaehler->setGeometry(kCounter);
   lb_zaehler->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", kCounterFontHeight).font);
+  // Named for what it is; the score itself is its description.
+  lb_zaehler->setAccessibleName(QStringLiteral("Punktestand"));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
 
   // Created in tab order: check, next, solution.
   bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
@@ -125,8 +159,20 @@ void TForm1::buildControls(QWidget* form) {
 }
 
 void TForm1::buildMenu() {
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("Aufgabentypen"));
+  // Alt+A opens the menu through the mnemonic; its underline shows while Alt is held.
+  new MnemonicStyle(menuBar());
+  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
   Aufgabentypen1->setObjectName("Aufgabentypen1");
+  // The bar would take the window's font from the window, the drop-down the platform's menu
+  // font: both show the latter, whole, with nothing of the window's font mixed in.
+  QFont menuFont = QApplication::font(Aufgabentypen1);
+  menuFont.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menuFont);
+  Aufgabentypen1->setFont(menuFont);
+  // F10 opens it too, as in other desktop programs, from anywhere in the window.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(Aufgabentypen1->menuAction()); });
   for (int tag = 1; tag <= kTagCount; ++tag) {
     const auto index = static_cast<std::size_t>(tag - 1);
     QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
@@ -176,7 +222,9 @@ void TForm1::bt_weiterClick() {
   Image1->update();
   Image2->update();
   helps->afterNext();
-  bt_ok->setDefault(true);
+  describeExercise();
+  okIsDefault_ = true;
+  showDefaultButton();
 }
 
 void TForm1::bt_okClick() {
@@ -203,24 +251,81 @@ void TForm1::bt_solveClick() {
 
 std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
   auto* edit = new QLineEdit(centralWidget());
-  edit->setFont(canvasFont("MS Sans Serif", Canvas::heightForPoints(kEditFontPoints)).font);
-  edit->setGeometry(Image1->x() + x, Image1->y() + y, kEditWidth, kEditHeight);
+  const double factor = zoom->zoom();
+  edit->setFont(
+      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font);
+  edit->setProperty(kClassicPos, QPoint(kImage1.x() + x, kImage1.y() + y));
+  edit->setGeometry(
+      zoomed(QRect(kImage1.x() + x, kImage1.y() + y, kEditWidth, kEditHeight), factor));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);
   edit->setPalette(palette);
   // Enter in an answer box presses the default button while it is enabled.
   connect(edit, &QLineEdit::returnPressed, this, [this] {
-    if (bt_ok->isDefault() && bt_ok->isEnabled()) bt_ok->click();
+    if (okIsDefault_ && bt_ok->isEnabled()) bt_ok->click();
   });
   edit->show();
   edit->setFocus(Qt::OtherFocusReason);
   return std::make_unique<QtEditBox>(edit);
 }
 
+// One button looks like the default: the focused one, or bt_ok once it is the default and no
+// button has the focus. Qt marks a focused auto-default button itself; this keeps bt_ok from
+// looking default beside it. What Enter does is decided elsewhere and stays as it is.
+void TForm1::showDefaultButton() {
+  const QWidget* focused = focusWidget();
+  const bool buttonFocused = focused == bt_ok || focused == bt_weiter || focused == bt_solve;
+  bt_ok->setDefault(focused == bt_ok || (okIsDefault_ && !buttonFocused));
+}
+
 void TForm1::showScore() {
   lb_zaehler->setText(QString::number(correctCount) + "/" + QString::number(taskCount));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
+}
+
+void TForm1::describeExercise() {
+  Image1->setAccessibleDescription(QString::fromStdString(exerciseText(*problem)));
+  Image2->setAccessibleDescription(QString::fromStdString(graphText(*problem)));
+  for (std::size_t i = 0; i < problem->answerEdits.size(); ++i) {
+    if (const auto* box = dynamic_cast<const QtEditBox*>(problem->answerEdits[i].get()))
+      box->lineEdit()->setAccessibleName(answerBoxName(problem->answerLabels[i]));
+  }
 }
 
 void TForm1::wipe(ImageWidget* image) {
   image->canvas().rectangle(-1, -1, image->imageWidth() + 1, image->imageHeight() + 1);
+}
+
+// Everything is laid out from the classic geometry and font sizes times the zoom, so every
+// step is exact and 100 % is the classic window again.
+void TForm1::applyZoom(double factor) {
+  setFont(canvasFont("MS Sans Serif", zoomed(kWindowFontHeight, factor)).font);
+  QFont menuFont = classicMenuFont_;
+  if (factor != 1) {
+    if (menuFont.pixelSize() > 0)
+      menuFont.setPixelSize(zoomed(menuFont.pixelSize(), factor));
+    else
+      menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
+  }
+  Aufgabentypen1->setFont(menuFont);
+  lb_zaehler->setFont(canvasFont("MS Sans Serif", zoomed(kCounterFontHeight, factor)).font);
+  const QFont editFont =
+      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font;
+
+  Image1->setZoom(factor);
+  Image1->move(zoomed(kImage1, factor).topLeft());
+  Image2->setZoom(factor);
+  Image2->move(zoomed(kImage2, factor).topLeft());
+  Shape1->setGeometry(zoomed(kShape1, factor));
+  lb_zaehler->setGeometry(zoomed(kCounter, factor));
+  bt_ok->setGeometry(zoomed(kOk, factor));
+  bt_weiter->setGeometry(zoomed(kNext, factor));
+  bt_solve->setGeometry(zoomed(kSolve, factor));
+  for (auto* edit : centralWidget()->findChildren<QLineEdit*>()) {
+    const QPoint classic = edit->property(kClassicPos).toPoint();
+    edit->setFont(editFont);
+    edit->setGeometry(zoomed(QRect(classic, QSize(kEditWidth, kEditHeight)), factor));
+  }
+  resize(zoomed(kClientSize.width(), factor),
+         zoomed(kClientSize.height(), factor) + menuBar()->sizeHint().height());
 }

@@ -16,6 +16,7 @@
 #include "numbers/random.h"
 #include "platform/problem_host.h"
 #include "result_light.h"
+#include "window_zoom.h"
 
 // The main window: the menu of exercise types, the exercise and graph images, the three
 // buttons, the light and the score. It owns the current exercise and runs the exercise cycle.
@@ -52,6 +53,8 @@ class TForm1 : public QMainWindow, public ProblemHost {
   QPushButton* bt_weiter = nullptr;
   QPushButton* bt_solve = nullptr;
   HelpsMenu* helps = nullptr;  // the "Hilfen" menu and its switches
+  // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
+  WindowZoom* zoom = nullptr;
 
   // Fields of the exercise cycle.
   std::unique_ptr<TProblem> problem;
@@ -64,8 +67,14 @@ class TForm1 : public QMainWindow, public ProblemHost {
   void buildControls(QWidget* form);
   void buildMenu();
   void FormCreate(std::unique_ptr<Random> random);
+  void showDefaultButton();
   void showScore();
+  // Tells screen readers what the two pictures show and names the answer boxes.
+  void describeExercise();
   void wipe(ImageWidget* image);
+  void applyZoom(double factor);
 
   std::unique_ptr<Random> random_;
+  bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
+  QFont classicMenuFont_;
 };

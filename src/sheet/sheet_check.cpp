@@ -15,6 +15,8 @@ namespace {
 
 const QStringList kKeys = {"kind",         "generator",    "taskText",     "formula1", "formula2",
                            "questionText", "answerLabels", "answerValues", "graphs"};
+// No exercise asks for a number this small other than 0 itself.
+constexpr long double kNearZero = 1e-9L;
 const QStringList kGraphKeys = {"factor", "base", "offset", "divisor", "shift"};
 
 bool sameKeys(const QJsonObject& object, QStringList expected) {
@@ -83,6 +85,10 @@ std::optional<QString> sheetLineProblem(const QByteArray& line) {
     const auto number = readDecimalText(value.toString().toStdString());
     if (!number || !std::isfinite(*number))
       return QStringLiteral("answer value \"%1\" does not read back as a finite number")
+          .arg(value.toString());
+    // Only a typed 0 is close to 0, and nothing typed is close to a binary leftover near it.
+    if (*number != 0 && std::fabs(*number) <= kNearZero)
+      return QStringLiteral("answer value \"%1\" is a leftover next to 0, not 0")
           .arg(value.toString());
   }
 

@@ -10,7 +10,13 @@ struct ParseCase {
   std::string text;
   bool ok;
   double value;
-  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+  friend void PrintTo(const ParseCase& c, std::ostream* os) {
+    if (c.text.size() <= 40)
+      *os << '"' << c.text << '"';
+    else
+      *os << '"' << c.text.substr(0, 8) << "..." << c.text.substr(c.text.size() - 8) << "\" ("
+          << c.text.size() << " characters)";
+  }
 };
 
 class ParseAnswerTest : public testing::TestWithParam<ParseCase> {};
@@ -40,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"-1/2", true, -0.5}, ParseCase{"3/2", true, 1.5}, ParseCase{"1e", false, 0},
         ParseCase{"abc", false, 0}, ParseCase{"½", false, 0}, ParseCase{"٣", false, 0},
         ParseCase{"1e999", false, 0}, ParseCase{"1e-999", true, 0},
+        // Beyond the range the number's size decides, not the sign of its exponent: tiny reads
+        // as zero, huge is unreadable.
+        ParseCase{"0," + std::string(400, '0') + "1", true, 0},
+        ParseCase{"-0," + std::string(400, '0') + "1e50", true, 0},
+        ParseCase{"1" + std::string(400, '0') + "e-1", false, 0},
+        ParseCase{"1" + std::string(400, '0') + "e-390", true, 1e10},
         ParseCase{std::string("1\0", 2), false, 0}, ParseCase{"\xff\xfe", false, 0}));
 
 TEST(ParseAnswer, LongPastesAreReadOrRejectedWithoutHarm) {

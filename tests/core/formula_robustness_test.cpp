@@ -91,10 +91,37 @@ TEST(FormulaRobustness, HostileMarkup) {
   }
 }
 
-TEST(FormulaRobustness, NestingBeyondTheLimitIsReadAsText) {
-  // The first kMaxFormulaDepth braces open groups; the rest are atoms inside the innermost.
-  const auto tree = parseFormula(repeat("{", 10000) + "a" + repeat("}", 10000));
-  EXPECT_EQ(formulaTreeText(tree.get()), repeat("'{' ", 10000 - kMaxFormulaDepth) + "'a'");
+TEST(FormulaRobustness, NestingBeyondTheLimitIsReadAsTextAndLosesNothing) {
+  const int over = 10000 - kMaxFormulaDepth;
+  const auto inGroups = [](int levels, const std::string& inside) {
+    return repeat("{", levels) + inside + repeat("}", levels);
+  };
+  struct Case {
+    std::string markup;
+    std::string tree;
+  };
+  const Case cases[] = {
+      // One brace too many: it and its closer are text, and the tail stays.
+      {inGroups(kMaxFormulaDepth + 1, "a") + " tail", "'{' 'a' '}' ' ' 'tail'"},
+      {inGroups(10000, "a"), repeat("'{' ", over) + "'a'" + repeat(" '}'", over)},
+      {repeat("\\(", kMaxFormulaDepth + 1) + "a" + repeat("\\)", kMaxFormulaDepth + 1) + "b",
+       repeat("paren(", kMaxFormulaDepth) + "'\\(' 'a' '\\)'" + repeat(")", kMaxFormulaDepth) +
+           " 'b'"},
+      // "\over" and "\\" inside an opener read as text are text as well.
+      {inGroups(kMaxFormulaDepth + 1, "a \\over b") + "c", "'{' 'a' ' ' '\\over' ' ' 'b' '}' 'c'"},
+      {inGroups(kMaxFormulaDepth, "\\vec{a \\\\ b}") + "c",
+       "'\\vec' '{' 'a' ' ' '\\\\' ' ' 'b' '}' 'c'"},
+      // A fraction too deep to form: its "\over" is text in the sequence.
+      {inGroups(kMaxFormulaDepth, "a \\over b") + " c", "'a' ' ' '\\over' ' ' 'b' ' ' 'c'"},
+      // A level opened after a text brace closes with its own "}"; the next is the text one's.
+      {inGroups(kMaxFormulaDepth - 1, "x^{{a} b}") + "c", "pow('x' ^ '{') 'a' ' ' 'b' '}' 'c'"},
+      // The end of the markup still ends a text brace that is never closed.
+      {repeat("{", kMaxFormulaDepth + 1) + "a", "'{' 'a'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markup.substr(c.markup.size() > 300 ? c.markup.size() - 60 : 0));
+    EXPECT_EQ(formulaTreeText(parseFormula(c.markup).get()), c.tree);
+  }
 
   // A chain of fractions nests only as deep as the limit; then a "~" is an atom.
   const auto fractions = parseFormula("1" + repeat("~1", kMaxFormulaDepth + 5));

@@ -54,21 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zeit in Tagen:", 0, "0"},
         ExerciseCase{"PercentLeftInTenths", halfLife30({{3, 5}, {5, 98}, {0, 2}}),
                      std::string(kHalfLife30) +
-                         "Nach welcher Zeit sind nur noch 0,7% der ursprünglichen Menge "
+                         "Nach welcher Zeit sind nur noch 0,7% der ursprüglichen Menge "
                          "vorhanden?",
                      "Zeit in Tagen:", 30 * std::log2(1 / 0.007L)},
         ExerciseCase{"PercentLeft", halfLife30({{3, 5}, {23, 98}, {1, 2}}),
                      std::string(kHalfLife30) +
-                         "Nach welcher Zeit sind nur noch 25% der ursprünglichen Menge vorhanden?",
+                         "Nach welcher Zeit sind nur noch 25% der ursprüglichen Menge vorhanden?",
                      "Zeit in Tagen:", 60, "60"},
         ExerciseCase{"FractionLeft", halfLife30({{4, 5}, {0, 20}, {1, 19}}),
                      std::string(kHalfLife30) +
-                         "Nach welcher Zeit sind nur noch 1/3 der ursprünglichen Menge "
+                         "Nach welcher Zeit sind nur noch 1/3 der ursprüglichen Menge "
                          "vorhanden?",
                      "Zeit in Tagen:", 30 * std::log(3.0L) / std::log(2.0L)},
         ExerciseCase{"FractionIsReduced", halfLife30({{4, 5}, {5, 20}, {6, 19}}),
                      std::string(kHalfLife30) +
-                         "Nach welcher Zeit sind nur noch 3/4 der ursprünglichen Menge "
+                         "Nach welcher Zeit sind nur noch 3/4 der ursprüglichen Menge "
                          "vorhanden?",
                      "Zeit in Tagen:", 30 * std::log2(4 / 3.0L)},
         // 4/2 is whole and drawn again at once; 3/2 is improper and drawn again by the
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExerciseCase{"ImproperFractionIsDrawnAgain",
                      halfLife30({{4, 5}, {3, 20}, {0, 19}, {2, 20}, {0, 19}, {0, 20}, {2, 19}}),
                      std::string(kHalfLife30) +
-                         "Nach welcher Zeit sind nur noch 1/4 der ursprünglichen Menge "
+                         "Nach welcher Zeit sind nur noch 1/4 der ursprüglichen Menge "
                          "vorhanden?",
                      "Zeit in Tagen:", 60, "60"}),
     [](const auto& info) { return std::string(info.param.name); });

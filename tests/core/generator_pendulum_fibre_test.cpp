@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zeit in Minuten:", 40, "40"},
         ExerciseCase{"PercentLeft", picks({kPendulum20, {{3, 6}, {23, 98}, {1, 2}}}),
                      kPendulumHalfLife20 +
-                         "Nach welcher Zeit ist die Auslenkung auf 25% der ursprünglichen Größe "
+                         "Nach welcher Zeit ist die Auslenkung auf 25% der ursprüglichen Größe "
                          "zurückgegangen?",
                      "Zeit in Minuten:", 40, "40"},
         ExerciseCase{"FractionLeft", picks({kPendulum20, {{4, 6}, {0, 20}, {6, 19}}}),
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Länge in km:", 5, "5"},
         ExerciseCase{"PercentLeft", picks({kFibre25, {{3, 6}, {23, 98}, {1, 2}}}),
                      kFibreHalfLife25 +
-                         "Nach welcher Strecke ist die Leistung auf 25% der ursprünglichen "
+                         "Nach welcher Strecke ist die Leistung auf 25% der ursprüglichen "
                          "Leistung zurückgegangen?",
                      "Strecke in km:", 5, "5"},
         ExerciseCase{"FractionLeft", picks({kFibre25, {{4, 6}, {0, 20}, {0, 19}}}),

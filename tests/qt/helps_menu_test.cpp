@@ -109,8 +109,8 @@ TEST(HelpsMenu, FollowsTheTypesWithItsItemsUncheckedInEveryNewWindow) {
     HelpsWindow w;
     const auto menus = w.form->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
-    EXPECT_EQ(menus[0]->text(), "Aufgabentypen");
-    EXPECT_EQ(menus[1]->text(), "Hilfen");
+    EXPECT_EQ(menus[0]->text(), "&Aufgabentypen");
+    EXPECT_EQ(menus[1]->text(), "&Hilfen");  // the "&" marks the mnemonic, Alt+H
     const auto items = w.form->helps->Hilfen1->actions();
     ASSERT_EQ(items.size(), std::size(captions));
     for (int i = 0; i < items.size(); ++i) {

@@ -47,6 +47,7 @@ struct Model {
   std::vector<QString> texts;         // what each box holds
   std::vector<std::string> expected;  // the exercise's expected answers
   std::vector<bool> solved;           // box shown in lime by the solution
+  std::vector<int> cursors;           // where a key typed into each box lands
 
   int rightChecks = 0;
   int wrongChecks = 0;
@@ -99,6 +100,7 @@ struct Model {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       texts[i] = QString::fromStdString(expected[i]);
       solved[i] = true;
+      cursors[i] = 0;  // a text the program writes shows from its start, the cursor there
     }
     scorable = false;
     okEnabled = false;
@@ -140,6 +142,7 @@ class Monkey : public testing::Test {
     model.expected = form.problem->answerValues;
     model.texts.assign(count, QString());
     model.solved.assign(count, false);
+    model.cursors.assign(count, 0);
   }
 
   void clickNext() {
@@ -252,28 +255,35 @@ class Monkey : public testing::Test {
     focusBox(i);
     QLineEdit* edit = box(i);
     QString& text = model.texts[static_cast<std::size_t>(i)];
+    int& cursor = model.cursors[static_cast<std::size_t>(i)];
     const int how = monkey.below(20);
-    if (how < 7) {  // typed key by key, appended or after clearing the box
+    if (how < 7) {  // typed key by key at the cursor, or after clearing the box
       if (monkey.chance(50)) {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Backspace);
         text.clear();
+        cursor = 0;
       }
       const QString typed = how < 3 ? answerVariant(i) : randomShortText(monkey.below(12));
       log("type '" + typed.toStdString() + "' into box " + std::to_string(i));
       typeKeys(edit, typed);
-      text += typed.left(edit->maxLength() - text.size());  // a full box takes no more
-    } else if (how < 13) {                                  // pasted whole
+      const QString taken =
+          typed.left(edit->maxLength() - text.size());  // a full box takes no more
+      text.insert(cursor, taken);
+      cursor += static_cast<int>(taken.size());
+    } else if (how < 13) {  // pasted whole
       const QString pasted = answerVariant(i);
       log("set '" + pasted.toStdString() + "' in box " + std::to_string(i));
       edit->setText(pasted);
       text = pasted;
+      cursor = static_cast<int>(text.size());
     } else if (how < 16) {  // several thousand characters, now and then past the box's limit
       const int length = monkey.chance(10) ? 40000 : 1000 + monkey.below(5000);
       QString pasted = monkey.chance(50) ? QString(length, QChar('7')) : randomShortText(length);
       log("set " + std::to_string(length) + " characters in box " + std::to_string(i));
       edit->setText(pasted);
       text = pasted.left(edit->maxLength());
+      cursor = static_cast<int>(text.size());
     } else {  // random bytes read as UTF-8
       QByteArray bytes;
       const int length = 1 + monkey.below(40);
@@ -282,6 +292,7 @@ class Monkey : public testing::Test {
       log("set " + std::to_string(length) + " random bytes in box " + std::to_string(i));
       edit->setText(pasted);
       text = pasted;
+      cursor = static_cast<int>(text.size());
     }
   }
 

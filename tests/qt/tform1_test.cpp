@@ -63,7 +63,7 @@ TEST_F(WindowTest, StartsAsLaidOut) {
     EXPECT_EQ(widget->geometry(), rect) << widget->objectName().toStdString();
   EXPECT_EQ(form.lb_zaehler->font().pixelSize(), 20);
 
-  EXPECT_EQ(form.Aufgabentypen1->title(), "Aufgabentypen");
+  EXPECT_EQ(QString(form.Aufgabentypen1->title()).remove('&'), "Aufgabentypen");
   const char* captions[] = {"Parameterbestimmung bei Graphen",
                             "Parameterbestimmung aus Eigenschaften",
                             "Exponentialgleichungen mit Taschenrechner",

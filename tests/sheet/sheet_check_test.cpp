@@ -37,6 +37,9 @@ TEST(SheetCheck, AcceptsAGoodLine) {
   twoGraphs["answerValues"] = QJsonArray{"-1,5E-7", "1E20"};
   twoGraphs["graphs"] = QJsonArray{graph(), graph()};
   EXPECT_EQ(sheetLineProblem(text(twoGraphs)), std::nullopt);
+  QJsonObject zero = goodLine();
+  zero["answerValues"] = QJsonArray{"0", "-1,5E-9"};
+  EXPECT_EQ(sheetLineProblem(text(zero)), std::nullopt);
 }
 
 struct BadCase {
@@ -67,6 +70,10 @@ TEST(SheetCheck, NamesTheBrokenInvariant) {
       {"empty value",
        [](QJsonObject& o) {
          o["answerValues"] = QJsonArray{"", "1"};
+       }},
+      {"leftover next to zero",
+       [](QJsonObject& o) {
+         o["answerValues"] = QJsonArray{"-7,03339209207812E-19", "1"};
        }},
       {"overflowing value",
        [](QJsonObject& o) {

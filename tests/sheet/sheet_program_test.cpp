@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <set>
 
@@ -35,6 +37,19 @@ ProgramRun run(const QString& program, const QStringList& arguments, const QByte
 
 ProgramRun sheet(const QStringList& arguments) {
   return run(QStringLiteral(SHEET_PROGRAM), arguments);
+}
+
+// The sheet written under the given locale.
+QByteArray sheetUnder(const char* locale, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(SHEET_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForFinished(120'000));
+  EXPECT_EQ(process.exitCode(), 0)
+      << locale << ": " << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
 }
 
 QList<QByteArray> lines(const QByteArray& out) {
@@ -237,6 +252,33 @@ TEST(SheetProgram, ClockSeedIsReportedAndReplays) {
   const ProgramRun again =
       sheet({"--count", "50", "--kinds", "1,7,14", "--seed", QString::fromLatin1(seed)});
   EXPECT_EQ(again.out, first.out);
+}
+
+TEST(SheetProgram, SameBytesUnderTheGermanLocale) {
+  // A German desktop switches the C library to a decimal comma; the numbers must not notice.
+  const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+  if (!german) GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed on this machine";
+  freelocale(german);
+  const QStringList arguments{"--count", "3000", "--seed", "1871"};
+  const QByteArray plain = sheetUnder("C", arguments);
+  EXPECT_EQ(lines(plain).size(), 3000);
+  EXPECT_EQ(sheetUnder("de_DE.UTF-8", arguments), plain);
+}
+
+// The leftover of a logarithm of 1 that is not 1 in binary must never be an answer: only a
+// typed 0 is close to 0. The checker refuses such a line.
+TEST(SheetChecker, NoEquationOrIntersectionAnswerIsALeftoverNextToZero) {
+  QProcess writer;
+  QProcess checker;
+  writer.setStandardOutputProcess(&checker);
+  writer.start(QStringLiteral(SHEET_PROGRAM),
+               {"--kinds", "7,14", "--count", "300000", "--seed", "9800"});
+  checker.start(QStringLiteral(SHEET_CHECK_PROGRAM), {"--expect", "300000"});
+  ASSERT_TRUE(writer.waitForFinished(120'000));
+  ASSERT_TRUE(checker.waitForFinished(120'000));
+  EXPECT_EQ(writer.exitCode(), 0);
+  EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
+  EXPECT_EQ(checker.readAllStandardOutput(), "300000 exercises checked\n");
 }
 
 ProgramRun check(const QByteArray& input, const QStringList& arguments = {}) {

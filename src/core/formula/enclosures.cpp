@@ -1,6 +1,7 @@
 // Elements drawn around a single body: brackets, the root sign and the decorations.
 #include "formula/canvas_scopes.h"
 #include "formula/formula_elements.h"
+#include "formula/linear_text.h"
 
 void Tparanthesis::measureOwn(Canvas& canvas) {
   TExtent b;
@@ -65,4 +66,23 @@ void Taddon::drawOwn(Canvas& canvas, int x, int y) {
     canvas.lineTo(e, ly);
     canvas.lineTo(e - 4, ly + 3);
   }
+}
+
+void Tparanthesis::writeLinearOwn(std::string& out) const {
+  out += '(';
+  out += trimmedLinearText(body.get());
+  out += ')';
+}
+
+void Tsquareroot::writeLinearOwn(std::string& out) const {
+  out += "\u221A";
+  writeOperand(out, radicand.get());
+}
+
+// Decorations read as a teacher says them: "Vektor a", "x quer", "a unterstrichen".
+void Taddon::writeLinearOwn(std::string& out) const {
+  if (decoration == "overarrow") out += "Vektor ";
+  writeOperand(out, body.get());
+  if (decoration == "overline") out += " quer";
+  if (decoration == "underline") out += " unterstrichen";
 }

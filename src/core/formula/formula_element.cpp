@@ -26,6 +26,11 @@ void TFormelelement::draw(Canvas& canvas, int x, int y) {
   }
 }
 
+void TFormelelement::writeLinear(std::string& out) const {
+  for (const TFormelelement* element = this; element; element = element->next.get())
+    element->writeLinearOwn(out);
+}
+
 void measureOrZero(Canvas& canvas, TFormelelement* chain, TExtent& result) {
   if (chain)
     chain->measure(canvas, result);

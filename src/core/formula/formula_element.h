@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -32,6 +33,9 @@ class TFormelelement {
   // Draws the chain from this element on, the first element's reference point at (x, y).
   // Reads only what the last measure left.
   void draw(Canvas& canvas, int x, int y);
+  // Appends the chain from this element on as linear text, as one would type the formula on
+  // one line ("y = a·b^x", "x = log_2(1/32)"), for screen readers.
+  void writeLinear(std::string& out) const;
 
   int above = 0;
   int below = 0;
@@ -43,6 +47,8 @@ class TFormelelement {
   virtual void measureOwn(Canvas& canvas) = 0;
   // Paints this element alone with its reference point at (x, y).
   virtual void drawOwn(Canvas& canvas, int x, int y) = 0;
+  // Appends this element alone as linear text.
+  virtual void writeLinearOwn(std::string& out) const = 0;
 };
 
 // The extents of a chain, or all zero when there is none.

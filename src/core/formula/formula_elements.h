@@ -18,6 +18,7 @@ class Tatom : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // One letter drawn in the "symbol" font, whose Latin letters are Greek ("p" is pi).
@@ -29,6 +30,7 @@ class Tgreek : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // A body with a line over or under it, or an arrow over it. decoration is "overarrow",
@@ -43,6 +45,7 @@ class Taddon : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // Numerator over denominator, with a bar one pixel below the reference line.
@@ -60,6 +63,7 @@ class TFraction : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // An integral sign: row 0 the integrand, row 1 the lower limit, row 2 the upper limit.
@@ -73,6 +77,7 @@ class TOperatorExpression : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // Rows stacked top to bottom, each centred, the whole centred on the reference line.
@@ -86,6 +91,7 @@ class Tcolumn : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // A base with superscripts and subscripts at script size; either script chain may be absent.
@@ -104,6 +110,7 @@ class TIndexedPower : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 class Tsquareroot : public TFormelelement {
@@ -114,6 +121,7 @@ class Tsquareroot : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };
 
 // Round brackets drawn as arcs to the height of the body.
@@ -125,4 +133,5 @@ class Tparanthesis : public TFormelelement {
  protected:
   void measureOwn(Canvas& canvas) override;
   void drawOwn(Canvas& canvas, int x, int y) override;
+  void writeLinearOwn(std::string& out) const override;
 };

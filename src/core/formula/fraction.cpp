@@ -2,6 +2,7 @@
 
 #include "formula/canvas_scopes.h"
 #include "formula/formula_elements.h"
+#include "formula/linear_text.h"
 
 void TFraction::measureOwn(Canvas& canvas) {
   TExtent n;
@@ -25,4 +26,10 @@ void TFraction::drawOwn(Canvas& canvas, int x, int y) {
   canvas.moveTo(x, y + 1);
   canvas.lineTo(x + width, y + 1);
   canvas.setPenWidth(savedPen);
+}
+
+void TFraction::writeLinearOwn(std::string& out) const {
+  writeOperand(out, numer.get());
+  out += '/';
+  writeOperand(out, denom.get());
 }

@@ -2,6 +2,7 @@
 
 #include "formula/canvas_scopes.h"
 #include "formula/formula_elements.h"
+#include "formula/linear_text.h"
 
 void TIndexedPower::measureOwn(Canvas& canvas) {
   TExtent base;
@@ -27,4 +28,16 @@ void TIndexedPower::drawOwn(Canvas& canvas, int x, int y) {
   ScriptSize script(canvas);
   drawIfPresent(canvas, superscripts.get(), x + supX, y + supY);
   drawIfPresent(canvas, subscripts.get(), x + subX, y + subY);
+}
+
+void TIndexedPower::writeLinearOwn(std::string& out) const {
+  writeOperand(out, baseItem.get());
+  if (subscripts) {
+    out += '_';
+    writeOperand(out, subscripts.get());
+  }
+  if (superscripts) {
+    out += '^';
+    writeOperand(out, superscripts.get());
+  }
 }

@@ -1,6 +1,7 @@
 #include "formula/parse_formula.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formula/formula_elements.h"
 #include "formula/formula_lexer.h"
@@ -52,10 +53,19 @@ class FormulaParser {
 
   Parsed parseExpression() {
     Parsed result = parseSequence();
-    if (token() == "\\over" && depth_ + result.height >= kMaxFormulaDepth) clean_ = false;
-    while (token() == "\\over" && depth_ + result.height < kMaxFormulaDepth) {
+    while (token() == "\\over") {
       lexer_.nextToken();
-      result = makeFraction(std::move(result), [this] { return parseSequence(); });
+      if (depth_ + result.height < kMaxFormulaDepth) {
+        result = makeFraction(std::move(result), [this] { return parseSequence(); });
+      } else {
+        // Too deep for another fraction: the "\over" is text and the sequence goes on.
+        clean_ = false;
+        TFormelelement* tail =
+            append(result.chain, lastOf(result.chain.get()), std::make_unique<Tatom>("\\over"));
+        Parsed rest = parseSequence();
+        result.height = std::max(result.height, rest.height);
+        append(result.chain, tail, std::move(rest.chain));
+      }
     }
     return result;
   }
@@ -76,10 +86,18 @@ class FormulaParser {
             1 + std::max(numer.height, denom.height)};
   }
 
+  // A closer or "\over" ends a sequence unless it belongs to an opener read as text; the end
+  // of the markup always does.
+  bool endsSequence() const {
+    const bool closer =
+        startsWith('}') || token() == "\\)" || token() == "\\over" || token() == "\\\\";
+    return closer && (textOpeners_ == 0 || (token() == "\\\\" && lexer_.pastEnd()));
+  }
+
   Parsed parseSequence() {
     Parsed result = parseInlineFraction();
     TFormelelement* tail = lastOf(result.chain.get());
-    while (!startsWith('}') && token() != "\\)" && token() != "\\over" && token() != "\\\\") {
+    while (!endsSequence()) {
       Parsed item = parseInlineFraction();
       result.height = std::max(result.height, item.height);
       tail = append(result.chain, tail, std::move(item.chain));
@@ -124,11 +142,14 @@ class FormulaParser {
     if (command == "\\greek") return parseGreek();
     if (!opensLevel(command) || depth_ >= kMaxFormulaDepth) {
       if (isRecovery(command) || opensLevel(command)) clean_ = false;
+      countTextOpener(command);
       lexer_.nextToken();
       return {std::make_unique<Tatom>(command), 1};
     }
     lexer_.nextToken();
     ++depth_;
+    // Closers inside this level are its own, not those of text openers around it.
+    const int outerTextOpeners = std::exchange(textOpeners_, 0);
     Parsed result;
     if (command == "\\sqrt") {
       Parsed radicand = parsePrimary();
@@ -158,6 +179,7 @@ class FormulaParser {
       result = parseExpression();
       takeOrSkipToEnd(startsWith('}'));
     }
+    textOpeners_ = outerTextOpeners;
     --depth_;
     return result;
   }
@@ -169,6 +191,15 @@ class FormulaParser {
     auto greek = std::make_unique<Tgreek>(std::string(lexer_.tokenStart().bytes));
     lexer_.nextToken();
     return {std::move(greek), 1};
+  }
+
+  // Past the depth limit "{" and "\(" are text; the first "}" or "\)" after one closes it as
+  // text too, as it would have closed the level.
+  void countTextOpener(const std::string& token) {
+    if (token == "{" || token == "\\(")
+      ++textOpeners_;
+    else if ((token == "}" || token == "\\)") && textOpeners_ > 0)
+      --textOpeners_;
   }
 
   // Takes the expected token; without it the rest of the markup is dropped.
@@ -215,6 +246,7 @@ class FormulaParser {
 
   FormulaLexer lexer_;
   int depth_ = 0;
+  int textOpeners_ = 0;  // "{" and "\(" read as text whose closer has not come yet
   bool clean_ = true;
 };
 

@@ -5,10 +5,11 @@
 
 #include "formula/formula_element.h"
 
-// How deep the tree of one formula may grow. Beyond it markup is read as text: a command or
-// "{" that would open a further level becomes an atom, a "~" becomes an atom, and a "\over"
-// ends the expression like a stray closer. This keeps the parser, and every walk of the tree
-// (measure, draw, release), far from the end of the stack.
+// How deep the tree of one formula may grow. Beyond it markup is read as text and nothing is
+// lost: a command, "{" or "\(" that would open a further level becomes an atom, and so does
+// the "}" or "\)" that would have closed it, with every "\over" and "\\" in between; a "~" or
+// "\over" that would make the tree deeper becomes an atom too. This keeps the parser, and
+// every walk of the tree (measure, draw, release), far from the end of the stack.
 inline constexpr int kMaxFormulaDepth = 100;
 
 // Turns one line of formula markup into the first element of its top-level chain. Accepts

@@ -4,6 +4,7 @@
 
 #include "formula/canvas_scopes.h"
 #include "formula/formula_elements.h"
+#include "formula/linear_text.h"
 #include "formula/symbol_glyphs.h"
 
 Tcolumn::Tcolumn(TFormellist rows)
@@ -81,4 +82,30 @@ void TOperatorExpression::drawOwn(Canvas& canvas, int x, int y) {
   ScriptSize script(canvas);
   for (std::size_t i = 1; i < rows.size(); ++i)
     drawIfPresent(canvas, rows[i].get(), x + rowOffsets[i].x, y + rowOffsets[i].y);
+}
+
+// A column reads as its rows separated by semicolons, since the comma is the decimal sign.
+void Tcolumn::writeLinearOwn(std::string& out) const {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) out += "; ";
+    out += trimmedLinearText(rows[i].get());
+  }
+}
+
+// "∫_a^b f": the limits as scripts of the sign, then the integrand.
+void TOperatorExpression::writeLinearOwn(std::string& out) const {
+  out += "\u222B";
+  if (rows.size() > 1) {
+    out += '_';
+    writeOperand(out, rows[1].get());
+  }
+  if (rows.size() > 2) {
+    out += '^';
+    writeOperand(out, rows[2].get());
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == 1 || i == 2) continue;
+    out += ' ';
+    out += trimmedLinearText(rows[i].get());
+  }
 }

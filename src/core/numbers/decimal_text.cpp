@@ -1,5 +1,6 @@
 #include "numbers/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,23 @@ std::string scientificForm(const std::string& digits, int exponent) {
   std::string text = digits.substr(0, 1);
   if (digits.size() > 1) text += "," + digits.substr(1);
   return text + "E" + std::to_string(exponent);
+}
+
+// The power of ten of the first significant digit of <int>.<frac>e<exp>, or -1 for zero:
+// "0,0012" gives -3, "120e-5" gives -3. Far-off exponents are clamped, which
+// keeps the sign.
+long long decimalOrder(std::string_view intDigits, std::string_view fracDigits,
+                       std::string_view expDigits, bool negativeExp) {
+  constexpr long long kFar = 1'000'000'000'000LL;
+  long long exponent = 0;
+  for (const char d : expDigits) exponent = std::min(kFar, exponent * 10 + (d - '0'));
+  if (negativeExp) exponent = -exponent;
+  const std::size_t firstInt = intDigits.find_first_not_of('0');
+  if (firstInt != std::string_view::npos)
+    return static_cast<long long>(intDigits.size() - firstInt) - 1 + exponent;
+  const std::size_t firstFrac = fracDigits.find_first_not_of('0');
+  if (firstFrac == std::string_view::npos) return -1;  // zero is never too large
+  return -static_cast<long long>(firstFrac) - 1 + exponent;
 }
 
 template <typename T>
@@ -77,7 +95,7 @@ std::optional<T> readDecimal(std::string_view text, char separator) {
   const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small to hold reads as zero; too large to hold is unreadable.
-    if (!negativeExp) return std::nullopt;
+    if (decimalOrder(intDigits, fracDigits, expDigits, negativeExp) >= 0) return std::nullopt;
     value = T{0};
   } else if (result.ec != std::errc{} || result.ptr != normal.data() + normal.size()) {
     return std::nullopt;

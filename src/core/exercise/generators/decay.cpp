@@ -61,7 +61,7 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
       case 3: {
         const TNumber percent = TNumber::CreateSignificant(random, 2, -1, 0);
         text += "Nach welcher Zeit sind nur noch " + percent.toText() +
-                "% der ursprünglichen Menge vorhanden?";
+                "% der ursprüglichen Menge vorhanden?";
         facts.percent = percent;
         return withFacts(
             singleAnswerProblem(text, kTimeLabel, spanUntilShare(T, percent.value / 100)),
@@ -70,7 +70,7 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
       default: {
         const TNumber share = drawProperFraction(random);
         text += "Nach welcher Zeit sind nur noch " + fractionText(share) +
-                " der ursprünglichen Menge vorhanden?";
+                " der ursprüglichen Menge vorhanden?";
         facts.share = share;
         return withFacts(
             singleAnswerProblem(

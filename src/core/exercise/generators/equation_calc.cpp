@@ -2,6 +2,7 @@
 
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/same_number.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -63,11 +64,6 @@ CalcEquation drawEquation(Random& random) {
           EquationCalcFacts{a, b, c, d, termLeft, constantFirst}};
 }
 
-// Equal up to the binary rounding of m · 10^k: 20 · 10^-2 and 2 · 10^-1 are both 0,2.
-bool sameNumber(long double x, long double y) {
-  return std::fabs(x - y) <= 1e-12L * std::fabs(y);
-}
-
 }  // namespace
 
 std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random& random) {
@@ -78,7 +74,10 @@ std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random& random) {
   CalcEquation eq = drawEquation(random);
   while (sameNumber(eq.alone, eq.constant) || sameNumber(eq.base, 1)) eq = drawEquation(random);
   problem->formula1 = eq.formula;
-  const long double x = std::log((eq.alone - eq.constant) / eq.factor) / std::log(eq.base);
+  // A ratio of 1 on paper means x = 0 exactly; its binary leftover would be no answer a
+  // pupil can type.
+  const long double ratio = (eq.alone - eq.constant) / eq.factor;
+  const long double x = sameNumber(ratio, 1) ? 0 : std::log(ratio) / std::log(eq.base);
   problem->setAnswerLabels({"x = "});
   problem->answerValues[0] = decimalText(x);
   problem->facts = {7, eq.facts};

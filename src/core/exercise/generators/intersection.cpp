@@ -6,6 +6,7 @@
 #include "exercise/generators/expo_term_text.h"
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/same_number.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -63,9 +64,10 @@ void ofTwoGraphs(TProblem& problem, Random& random, const TNumber& a, const TNum
   problem.formula1 = "y = " + expoTermText(a, b, c, s);
   problem.formula2 = "y = " + expoTermText(a2, b2, c, s2);
   problem.taskText = "Gegeben sind die Funktionen mit ";
-  const double x =
-      std::log((a.value * std::pow(b.value, s.value)) / (a2.value * std::pow(b2.value, s2.value))) /
-      std::log(b2.value / b.value);
+  // Curves that meet on the y-axis meet at x = 0 exactly, not at a binary leftover.
+  const long double ratio =
+      (a.value * std::pow(b.value, s.value)) / (a2.value * std::pow(b2.value, s2.value));
+  const double x = sameNumber(ratio, 1) ? 0 : std::log(ratio) / std::log(b2.value / b.value);
   askForPoint(problem,
               "Welche Koordinaten besitzt der Schnittpunkt ihrer Graphen? Bitte vier "
               "signifikante Ziffern angeben! ");

@@ -1,0 +1,33 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "image_widget.h"
+#include "result_light.h"
+
+namespace {
+
+QAccessibleInterface* pictureInterface(const QString& className, QObject* object) {
+  const bool picture = className == QLatin1String(ImageWidget::staticMetaObject.className()) ||
+                       className == QLatin1String(ResultLight::staticMetaObject.className());
+  if (picture && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(pictureInterface);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+QString answerBoxName(const std::string& label) {
+  QString name = QString::fromStdString(label);
+  while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+  return name;
+}

@@ -1,0 +1,375 @@
+#include "recording_painter.h"
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "font_cache.h"
+
+namespace {
+
+QColor toQColor(Color c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+// Geometry far outside the picture is cut this far around it, as on the screen canvas.
+constexpr std::int64_t kFarMargin = 1 << 16;
+
+class RecordingPainter {
+ public:
+  RecordingPainter(QPainter& painter, const CanvasRecording& recording, double scale)
+      : painter_(painter), recording_(recording), scale_(scale), fonts_(fonts()) {}
+
+  // Resolving fonts is dear, and every picture uses the same few: they are kept across
+  // pictures (per thread, as Qt fonts belong to one).
+  static FontCache& fonts() {
+    thread_local FontCache cache;
+    return cache;
+  }
+
+  void paint();
+
+ private:
+  using Ops = std::vector<CanvasOp>;
+
+  double snap(std::int64_t logical) const {
+    return std::round(static_cast<double>(logical) * scale_);
+  }
+  std::int64_t clampX(std::int64_t v) const {
+    return std::clamp<std::int64_t>(v, -kFarMargin, recording_.width() + kFarMargin);
+  }
+  std::int64_t clampY(std::int64_t v) const {
+    return std::clamp<std::int64_t>(v, -kFarMargin, recording_.height() + kFarMargin);
+  }
+  // Fills logical columns left..right-1 and rows top..bottom-1, edges on whole painter units.
+  void fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+            Color color);
+  std::size_t lineChain(const Ops& ops, std::size_t first);
+  void straightLine(const CanvasOp& op);
+  void rectangle(const CanvasOp& op);
+  void arc(const CanvasOp& op);
+  void text(const CanvasOp& op);
+  void stroke(const QPainterPath& path, const CanvasOp& op);
+
+  QPainter& painter_;
+  const CanvasRecording& recording_;
+  double scale_;
+  FontCache& fonts_;
+};
+
+void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom, Color color) {
+  left = clampX(left);
+  right = clampX(right);
+  top = clampY(top);
+  bottom = clampY(bottom);
+  if (right <= left || bottom <= top) return;
+  painter_.fillRect(QRectF(QPointF(snap(left), snap(top)), QPointF(snap(right), snap(bottom))),
+                    toQColor(color));
+}
+
+// Qt draws pens of one device pixel or less with a fast stroker that sets lines between pixel
+// centres; those strokes are filled as outlines instead, to stay where the canvas put them.
+void RecordingPainter::stroke(const QPainterPath& path, const CanvasOp& op) {
+  const double width = std::max(1, op.penWidth) * scale_;
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  if (width > 1) {
+    QPen pen(toQColor(op.penColor), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter_.strokePath(path, pen);
+  } else {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    painter_.fillPath(stroker.createStroke(path), toQColor(op.penColor));
+  }
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void RecordingPainter::paint() {
+  painter_.save();
+  const Ops& ops = recording_.ops();
+  for (std::size_t i = 0; i < ops.size();) {
+    const CanvasOp& op = ops[i];
+    switch (op.kind) {
+      case CanvasOp::Kind::line:
+        i = lineChain(ops, i);
+        continue;
+      case CanvasOp::Kind::rectangle:
+        rectangle(op);
+        break;
+      case CanvasOp::Kind::arc:
+        arc(op);
+        break;
+      case CanvasOp::Kind::text:
+        text(op);
+        break;
+    }
+    ++i;
+  }
+  painter_.restore();
+}
+
+// Liang-Barsky: the part of the segment a-b inside 'box', if any, keeping its direction.
+std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                      box.bottom() - a.y()};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return std::nullopt;
+  }
+  return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
+}
+
+// A curve of many short lines (a function plotted column by column) has its points rounded to
+// whole pixels, which at a larger scale shows as steps. Each inner point moves towards the mean
+// of its neighbours, but never by more than the half pixel the rounding may have cost, so the
+// curve stays where it was drawn and only loses its steps.
+void smoothCurve(std::vector<QPointF>& points) {
+  constexpr std::size_t kMinPoints = 8;
+  constexpr std::ptrdiff_t kReach = 4;
+  constexpr double kMaxShift = 0.5;
+  const auto n = static_cast<std::ptrdiff_t>(points.size());
+  if (points.size() < kMinPoints) return;
+  const std::vector<QPointF> rounded = points;
+  for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
+    const std::ptrdiff_t reach = std::min({kReach, i, n - 1 - i});
+    QPointF sum(0, 0);
+    for (std::ptrdiff_t k = i - reach; k <= i + reach; ++k)
+      sum += rounded[static_cast<std::size_t>(k)];
+    const QPointF shift =
+        sum / static_cast<double>(2 * reach + 1) - rounded[static_cast<std::size_t>(i)];
+    points[static_cast<std::size_t>(i)] += QPointF(std::clamp(shift.x(), -kMaxShift, kMaxShift),
+                                                   std::clamp(shift.y(), -kMaxShift, kMaxShift));
+  }
+}
+
+// Leaves out the points of a long chain that lie on the line between their neighbours to within
+// a twentieth of a pixel: a smoothed curve keeps its shape with a fraction of its points, and
+// stroking it costs accordingly less.
+void dropStraightPoints(std::vector<QPointF>& points) {
+  constexpr double kTolerance = 0.05;
+  constexpr std::size_t kMaxRun = 64;
+  if (points.size() < 3) return;
+  std::vector<QPointF> kept{points.front()};
+  std::size_t anchor = 0;
+  for (std::size_t i = 2; i < points.size(); ++i) {
+    const QPointF a = points[anchor], d = points[i] - a;
+    const double length = std::hypot(d.x(), d.y());
+    bool straight = i - anchor <= kMaxRun && length > 0;
+    for (std::size_t k = anchor + 1; straight && k < i; ++k) {
+      const QPointF v = points[k] - a;
+      const double along = (v.x() * d.x() + v.y() * d.y()) / length;
+      straight = along >= 0 && along <= length &&
+                 std::abs(v.x() * d.y() - v.y() * d.x()) / length <= kTolerance;
+    }
+    if (!straight) {
+      anchor = i - 1;
+      kept.push_back(points[anchor]);
+    }
+  }
+  kept.push_back(points.back());
+  points = std::move(kept);
+}
+
+// Lines that continue each other in the same pen (a curve, an arrow) are stroked as one path,
+// so their joints are smooth; a lone straight line or single pixel stays on whole pixels.
+std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
+  std::size_t end = first + 1;
+  while (end < ops.size()) {
+    const CanvasOp& prev = ops[end - 1];
+    const CanvasOp& next = ops[end];
+    if (next.kind != CanvasOp::Kind::line || next.at[0] != prev.at[2] || next.at[1] != prev.at[3] ||
+        next.penWidth != prev.penWidth || next.penColor != prev.penColor) {
+      break;
+    }
+    ++end;
+  }
+  const CanvasOp& head = ops[first];
+  if (end == first + 1) {
+    const std::int64_t dx = std::llabs(std::int64_t{head.at[2]} - head.at[0]);
+    const std::int64_t dy = std::llabs(std::int64_t{head.at[3]} - head.at[1]);
+    if (dx == 0 || dy == 0 || std::max(dx, dy) == 1) {
+      straightLine(head);
+      return end;
+    }
+  }
+  // Pixel centres in logical units; the last point steps back one pixel along the longer
+  // axis, as the end pixel is left out.
+  const QPointF half(0.5, 0.5);
+  std::vector<QPointF> points;
+  points.reserve(end - first + 1);
+  for (std::size_t i = first; i < end; ++i)
+    points.push_back(QPointF(ops[i].at[0], ops[i].at[1]) + half);
+  const CanvasOp& last = ops[end - 1];
+  const double lx = static_cast<double>(last.at[2]) - last.at[0];
+  const double ly = static_cast<double>(last.at[3]) - last.at[1];
+  const double major = std::max(std::abs(lx), std::abs(ly));
+  points.push_back(major == 0 ? QPointF(last.at[2], last.at[3]) + half
+                              : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half);
+  smoothCurve(points);
+  dropStraightPoints(points);
+
+  const double reach = std::max(1, head.penWidth) + 2.0;
+  const QRectF box(-reach, -reach, recording_.width() + 2 * reach, recording_.height() + 2 * reach);
+  QPainterPath path;
+  bool open = false;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const QPointF a = points[i], b = points[i + 1];
+    const auto part = clipSegment(a, b, box);
+    if (!part) {
+      open = false;
+      continue;
+    }
+    if (!open || part->first != a) path.moveTo(part->first * scale_);
+    path.lineTo(part->second * scale_);
+    open = part->second == b;
+  }
+  if (!path.isEmpty()) stroke(path, head);
+  return end;
+}
+
+// A horizontal or vertical line, or a single pixel: whole pixels widened across the line,
+// the extra pixel of an even width on the top or left side.
+void RecordingPainter::straightLine(const CanvasOp& op) {
+  const std::int64_t x1 = op.at[0], y1 = op.at[1], x2 = op.at[2], y2 = op.at[3];
+  if (x1 == x2 && y1 == y2) return;
+  const int pen = std::max(1, op.penWidth);
+  const std::int64_t before = pen / 2;
+  if (y1 == y2) {
+    const std::int64_t left = x2 > x1 ? x1 : x2 + 1, right = x2 > x1 ? x2 : x1 + 1;
+    fill(left, y1 - before, right, y1 - before + pen, op.penColor);
+  } else if (x1 == x2) {
+    const std::int64_t top = y2 > y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
+    fill(x1 - before, top, x1 - before + pen, bottom, op.penColor);
+  } else {
+    fill(x1 - before, y1 - before, x1 - before + pen, y1 - before + pen, op.penColor);
+  }
+}
+
+void RecordingPainter::rectangle(const CanvasOp& op) {
+  const std::int64_t left = std::min(op.at[0], op.at[2]), right = std::max(op.at[0], op.at[2]);
+  const std::int64_t top = std::min(op.at[1], op.at[3]), bottom = std::max(op.at[1], op.at[3]);
+  if (left == right || top == bottom) return;
+  fill(left, top, right, bottom, op.brushColor);
+  // The outline is centred on the outermost pixels; an even width puts its extra pixel outside.
+  const int pen = std::max(1, op.penWidth);
+  const std::int64_t outerLeft = left - pen / 2, outerTop = top - pen / 2;
+  const std::int64_t outerRight = right + pen / 2, outerBottom = bottom + pen / 2;
+  const std::int64_t innerLeft = left + (pen + 1) / 2, innerTop = top + (pen + 1) / 2;
+  const std::int64_t innerRight = right - 1 - (pen - 1) / 2;
+  const std::int64_t innerBottom = bottom - 1 - (pen - 1) / 2;
+  if (innerRight <= innerLeft || innerBottom <= innerTop) {
+    fill(outerLeft, outerTop, outerRight, outerBottom, op.penColor);
+    return;
+  }
+  fill(outerLeft, outerTop, outerRight, innerTop, op.penColor);
+  fill(outerLeft, innerBottom, outerRight, outerBottom, op.penColor);
+  fill(outerLeft, innerTop, innerLeft, innerBottom, op.penColor);
+  fill(innerRight, innerTop, outerRight, innerBottom, op.penColor);
+}
+
+void RecordingPainter::arc(const CanvasOp& op) {
+  const auto& a = op.at;
+  // Pixel indices as the screen canvas samples them: the box's last column and row are out.
+  const double left = std::min(a[0], a[2]), right = std::max(a[0], a[2]) - 1.0;
+  const double top = std::min(a[1], a[3]), bottom = std::max(a[1], a[3]) - 1.0;
+  if (right < left || bottom < top) return;
+  const double reach = std::max(1, op.penWidth) + 2.0;
+  if (right < -reach || bottom < -reach || left > recording_.width() + reach ||
+      top > recording_.height() + reach) {
+    return;
+  }
+  // An ellipse too large to matter on the picture is left out rather than handed to Qt.
+  if (right - left > 2.0 * kFarMargin || bottom - top > 2.0 * kFarMargin) return;
+  const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+  const double rx = std::max((right - left) / 2, 1e-9), ry = std::max((bottom - top) / 2, 1e-9);
+  // Where a ray from the centre meets the ellipse, as the angle Qt measures on the ellipse.
+  auto angleOf = [&](double x, double y) {
+    return std::atan2((cy - y) / ry, (x - cx) / rx) * 180 / std::numbers::pi;
+  };
+  const double start = angleOf(a[4], a[5]);
+  double span = std::fmod(angleOf(a[6], a[7]) - start, 360.0);
+  if (span < 0) span += 360;
+  if (span == 0) span = 360;
+  const QRectF box(QPointF(left + 0.5, top + 0.5) * scale_,
+                   QPointF(right + 0.5, bottom + 0.5) * scale_);
+  QPainterPath path;
+  path.arcMoveTo(box, start);
+  path.arcTo(box, start, span);
+  stroke(path, op);
+}
+
+void RecordingPainter::text(const CanvasOp& op) {
+  FontCache::Entry& font = fonts_.resolve(op.fontName, op.fontHeight);
+  const std::int64_t x = op.at[0], y = op.at[1];
+  const std::int64_t width = FontCache::width(font, op.text);
+  if (x + width <= 0 || y + font.cell.height <= 0 || x >= recording_.width() ||
+      y >= recording_.height()) {
+    return;
+  }
+  fill(x, y, x + width, y + font.cell.height, op.brushColor);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  // The classic canvas writes in the font's colour, which the program leaves black.
+  painter_.setPen(Qt::black);
+  const QString shown = FontCache::shownText(font, op.text);
+  const QPointF baseline(snap(x), snap(y + font.cell.ascent));
+  const double pixels = font.font.pixelSize() * scale_;
+  if (std::abs(pixels - std::round(pixels)) < 1e-6) {
+    QFont scaled = font.font;
+    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    painter_.setFont(scaled);
+    painter_.drawText(baseline, shown);
+    return;
+  }
+  // A size between whole pixels: the font is drawn through the painter's scale instead, which
+  // still renders the outlines at the device's resolution.
+  painter_.save();
+  painter_.translate(baseline);
+  painter_.scale(scale_, scale_);
+  painter_.setFont(font.font);
+  painter_.drawText(QPointF(0, 0), shown);
+  painter_.restore();
+}
+
+}  // namespace
+
+void paintRecording(QPainter& painter, const CanvasRecording& recording, double scale) {
+  RecordingPainter(painter, recording, scale).paint();
+}
+
+void renderRecording(QImage& image, const CanvasRecording& recording, double scale) {
+  const QSize size(static_cast<int>(std::ceil(recording.width() * scale - 1e-9)),
+                   static_cast<int>(std::ceil(recording.height() * scale - 1e-9)));
+  if (image.size() != size || image.format() != QImage::Format_RGB32)
+    image = QImage(size, QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  // A picture that starts with a wipe covers every pixel itself.
+  const auto& ops = recording.ops();
+  const bool wiped = !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
+                     std::min(ops.front().at[0], ops.front().at[2]) <= 0 &&
+                     std::min(ops.front().at[1], ops.front().at[3]) <= 0 &&
+                     std::max(ops.front().at[0], ops.front().at[2]) >= recording.width() &&
+                     std::max(ops.front().at[1], ops.front().at[3]) >= recording.height();
+  if (!wiped) image.fill(Qt::white);
+  QPainter painter(&image);
+  paintRecording(painter, recording, scale);
+}

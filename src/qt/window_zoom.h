@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+// The zoom steps of a window for the projector: Ctrl++ and Ctrl+- step through them, Ctrl+0
+// goes back to 100 %, and so does Ctrl with the mouse wheel anywhere in the window. The window
+// lays itself out in 'apply'. The zoom is the window's only, never saved.
+class WindowZoom : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr std::array<double, 6> kSteps = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
+
+  WindowZoom(QWidget* window, std::function<void(double zoom)> apply);
+
+  double zoom() const { return kSteps[step_]; }
+  void zoomIn() { setStep(step_ + 1); }
+  void zoomOut() { setStep(step_ - 1); }
+  void reset() { setStep(0); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void setStep(std::size_t step);
+
+  QWidget* window_;
+  std::function<void(double)> apply_;
+  std::size_t step_ = 0;
+  int wheel_ = 0;  // eighths of a degree turned and not yet used
+};
