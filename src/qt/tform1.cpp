@@ -109,8 +109,8 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   classicMenuFont_ = Aufgabentypen1->font();
   zoom = new WindowZoom(this, [this](double factor) { applyZoom(factor); });
   setAccessibleDescription(QStringLiteral(
-      "Vergrößern mit Strg und Plus, verkleinern mit Strg und Minus, Originalgröße mit Strg "
-      "und 0; auch Strg mit dem Mausrad."));
+      "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe; auch Strg "
+      "mit dem Mausrad."));
   FormCreate(std::move(random));
 }
 
