@@ -308,6 +308,7 @@ void TForm1::applyZoom(double factor) {
       menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
   }
   Aufgabentypen1->setFont(menuFont);
+  helps->Hilfen1->setFont(menuFont);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", zoomed(kCounterFontHeight, factor)).font);
   const QFont editFont =
       canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "exercise/exercise_text.h"
+#include "exercise/solutions/worked_solution.h"
 #include "helps/answer_marks.h"
 #include "helps/help_drawing.h"
 #include "helps/mistake_tips.h"
@@ -76,6 +78,11 @@ class HelpsWindow {
   void check(const Typed& texts) {
     type(texts);
     form->bt_ok->click();
+  }
+  QString description1() const { return form->Image1->accessibleDescription(); }
+  QString description2() const { return form->Image2->accessibleDescription(); }
+  QString exerciseDescription() const {
+    return QString::fromStdString(exerciseText(*form->problem));
   }
   const QImage& image1() const { return form->Image1->image(); }
   const QImage& image2() const { return form->Image2->image(); }
@@ -145,6 +152,8 @@ TEST(HelpsMenu, AllOffKeepsTheClassicWindow) {
     EXPECT_EQ(classic.form->lb_zaehler->text(), toggled.form->lb_zaehler->text()) << step;
     EXPECT_EQ(classic.form->bt_ok->isEnabled(), toggled.form->bt_ok->isEnabled()) << step;
     EXPECT_EQ(classic.form->scorable, toggled.form->scorable) << step;
+    EXPECT_EQ(classic.description1(), toggled.description1()) << step;
+    EXPECT_EQ(classic.description2(), toggled.description2()) << step;
     const auto a = classic.boxes();
     const auto b = toggled.boxes();
     ASSERT_EQ(a.size(), b.size()) << step;
@@ -195,11 +204,17 @@ TEST(HelpsMenu, MarksShowEachVerdictUntilTheNextCheckOrTheSolution) {
       EXPECT_EQ(countPixels(w.image1(), area, isGreen) > 0, accepted) << c.typed[box];
       EXPECT_EQ(countPixels(w.image1(), area, isRed) > 0, !accepted) << c.typed[box];
     }
+    // Screen readers hear the marks after the exercise.
+    const QString told = w.exerciseDescription() +
+                         "\na= " + (c.firstAccepted ? "richtig" : "nicht lesbar") +
+                         "\nb= " + (c.secondAccepted ? "richtig" : "falsch");
+    EXPECT_EQ(w.description1(), told);
   }
   EXPECT_EQ(w.form->Shape1->color(), QColor(0, 255, 0));  // the light as always
 
   w.form->bt_solve->click();
   for (std::size_t box : {0u, 1u}) EXPECT_EQ(countPixels(w.image1(), w.markRect(box), isInk), 0);
+  EXPECT_EQ(w.description1(), w.exerciseDescription());
 
   // Switched off after a check, the marks still go with the next one.
   w.next(kGraphAB);
@@ -221,8 +236,12 @@ TEST(HelpsMenu, TipAppearsBelowTheBoxesOnlyForAKnownMistake) {
   EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "tips off";
 
   w.form->helps->TippsbeitypischenFehlern1->trigger();
+  const QString exercise = w.exerciseDescription();
+  EXPECT_EQ(w.description1(), exercise);
   w.check(reciprocal);
   EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 50);
+  EXPECT_EQ(w.description1(),
+            exercise + "\n" + QString::fromStdString(*mistakeTip(*w.form->problem, reciprocal)));
   EXPECT_EQ(countPixels(w.image1(), w.markRect(1), isInk), 0);  // no marks without their help
   w.check(unexplained);
   EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0);
@@ -310,6 +329,15 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
       EXPECT_GT(countPixels(w.image1(), beside, isInk), 20) << c.name << ": value beside";
       EXPECT_EQ(countPixels(w.image1(), beside, isRed), 0) << c.name << ": the cross went";
     }
+    // Screen readers get the values and the steps, on the picture that shows the steps.
+    const auto steps = workedSolution(*w.form->problem).steps;
+    ASSERT_FALSE(steps.empty()) << c.name;
+    const QString first = QString::fromStdString(steps.front().text);
+    EXPECT_TRUE(w.description1().startsWith(w.exerciseDescription() + "\n")) << c.name;
+    EXPECT_TRUE(w.description1().contains(QString::fromStdString(w.form->problem->answerLabels[0] +
+                                                                 w.form->problem->answerValues[0])))
+        << c.name;
+    EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(first)) << c.name;
     if (c.graph) {
       // Steps below the boxes, the read-off points circled on the graph with the curves kept.
       EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 100) << c.name;
