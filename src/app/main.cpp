@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "tform1.h"
+#include "worksheet_menu.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
   // Wayland desktops find the window's icon and menu entry through the desktop entry's name.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvenkolm.Tarvenkolm"));
   TForm1 form;
+  new WorksheetMenu(form);  // owned by the window
   form.show();
   return QApplication::exec();
 }

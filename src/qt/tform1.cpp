@@ -193,6 +193,10 @@ void TForm1::FormCreate(std::unique_ptr<Random> random) {
 }
 
 void TForm1::Parameterbestimmung1Click(QAction* sender) {
+  if (followsCode_) {
+    endCode();
+    return;
+  }
   const int tag = sender->data().toInt();
   if (sender->isChecked())
     enabledKinds |= kindMask(tag);

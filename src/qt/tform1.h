@@ -63,6 +63,13 @@ class TForm1 : public QMainWindow, public ProblemHost {
   std::int32_t correctCount = 0;
   KindSet enabledKinds = 0;
 
+  // --- Class code ---------------------------------------------------------------------------
+  // Follows a class code: ticks the menu types of its kinds, draws from its seed exactly as the
+  // worksheet does, and starts afresh (0/0, white light, no exercise). The title shows the code
+  // until a menu type is ticked by hand.
+  void followCode(KindSet kinds, std::uint64_t seed, const QString& codeText);
+  bool followsCode() const { return followsCode_; }
+
  private:
   void buildControls(QWidget* form);
   void buildMenu();
@@ -73,8 +80,10 @@ class TForm1 : public QMainWindow, public ProblemHost {
   void describeExercise();
   void wipe(ImageWidget* image);
   void applyZoom(double factor);
+  void endCode();
 
   std::unique_ptr<Random> random_;
   bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
   QFont classicMenuFont_;
+  bool followsCode_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <algorithm>
 
+#include "exercise/class_code.h"
+
 namespace {
 
 // Only plain digits: Qt's number conversion would also let blanks and a sign through.
@@ -51,7 +53,8 @@ ListReading readList(const QString& option, const QString& text, int last, const
 SheetArguments parseSheetArguments(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Draws exercises as \"Nächste Aufgabe\" does and writes them as JSON lines."));
+      QStringLiteral("Draws exercises as \"Nächste Aufgabe\" does and writes them as JSON lines, "
+                     "or as a printable worksheet with its answer key."));
   // Our own help option: Qt's built-in one also brings --help-all, which means nothing here.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help."));
@@ -61,18 +64,30 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
   const QCommandLineOption types(QStringLiteral("types"),
                                  QStringLiteral("Menu tags 1 to 7; takes all kinds of each tag."),
                                  QStringLiteral("LIST"));
-  const QCommandLineOption count(QStringLiteral("count"),
-                                 QStringLiteral("Number of exercises, 1 to 1000000 (10)."),
-                                 QStringLiteral("N"));
+  const QCommandLineOption count(
+      QStringLiteral("count"),
+      QStringLiteral("Number of exercises, 1 to 1000000, for pdf 1 to 200 (10)."),
+      QStringLiteral("N"));
   const QCommandLineOption seed(
       QStringLiteral("seed"),
-      QStringLiteral("Unsigned 64-bit seed; without it the clock seeds and \"seed: S\" goes to "
-                     "standard error."),
+      QStringLiteral("Unsigned 64-bit seed, for pdf 0 to 1073741823; without it and --code the "
+                     "clock seeds and \"seed: S\" (then \"code: C\") goes to standard error."),
       QStringLiteral("S"));
-  const QCommandLineOption format(QStringLiteral("format"),
-                                  QStringLiteral("Output format; only jsonl (the default)."),
-                                  QStringLiteral("FORMAT"));
-  parser.addOptions({help, kinds, types, count, seed, format});
+  const QCommandLineOption code(
+      QStringLiteral("code"),
+      QStringLiteral("Class code printed on a worksheet, e.g. K3F9-2QX7-AB: the same kinds and "
+                     "seed again. Not with --seed, --kinds or --types."),
+      QStringLiteral("C"));
+  const QCommandLineOption format(
+      QStringLiteral("format"),
+      QStringLiteral("jsonl (the default): one JSON line per exercise; pdf: an A4 worksheet with "
+                     "its answer key, needs --output."),
+      QStringLiteral("FORMAT"));
+  const QCommandLineOption output(
+      QStringLiteral("output"),
+      QStringLiteral("File to write instead of standard output; replaced only once complete."),
+      QStringLiteral("FILE"));
+  parser.addOptions({help, kinds, types, count, seed, code, format, output});
 
   if (!parser.parse(arguments)) return failure(parser.errorText());
   if (parser.isSet(help)) {
@@ -85,16 +100,35 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     return failure(
         QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
   // A repeated option would leave it to the reader which one counts.
-  for (const QCommandLineOption* option : {&kinds, &types, &count, &seed, &format}) {
+  for (const QCommandLineOption* option :
+       {&kinds, &types, &count, &seed, &code, &format, &output}) {
     if (parser.values(*option).size() > 1)
       return failure(QStringLiteral("--%1 given more than once").arg(option->names().first()));
   }
   if (parser.isSet(kinds) && parser.isSet(types))
     return failure(QStringLiteral("--kinds and --types cannot be combined"));
+  if (parser.isSet(code) && (parser.isSet(seed) || parser.isSet(kinds) || parser.isSet(types)))
+    return failure(QStringLiteral("--code cannot be combined with --seed, --kinds or --types"));
 
   SheetArguments result;
   result.outcome = SheetArguments::Outcome::Run;
   SheetOptions& options = result.options;
+  if (parser.isSet(format)) {
+    const QString text = parser.value(format);
+    if (text == QStringLiteral("pdf"))
+      options.format = SheetFormat::Pdf;
+    else if (text != QStringLiteral("jsonl"))
+      return failure(
+          QStringLiteral("--format: \"%1\" is not a known format (jsonl, pdf)").arg(text));
+  }
+  const bool pdf = options.format == SheetFormat::Pdf;
+  if (parser.isSet(output)) {
+    options.output = parser.value(output);
+    if (options.output.isEmpty())
+      return failure(QStringLiteral("--output: the file name is empty"));
+  } else if (pdf) {
+    return failure(QStringLiteral("--format pdf needs --output FILE"));
+  }
   if (parser.isSet(kinds) || parser.isSet(types)) {
     const bool byKind = parser.isSet(kinds);
     const ListReading reading = byKind
@@ -109,10 +143,12 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     const QString text = parser.value(count);
     bool ok = false;
     const int n = isDigits(text) ? text.toInt(&ok, 10) : 0;
-    if (!ok || n < 1 || n > kMaxSheetCount)
-      return failure(QStringLiteral("--count: \"%1\" is not a whole number from 1 to %2")
+    const int most = pdf ? kMaxWorksheetCount : kMaxSheetCount;
+    if (!ok || n < 1 || n > most)
+      return failure(QStringLiteral("--count: \"%1\" is not a whole number from 1 to %2%3")
                          .arg(text)
-                         .arg(kMaxSheetCount));
+                         .arg(most)
+                         .arg(pdf ? QStringLiteral(" for pdf") : QString()));
     options.count = n;
   }
   if (parser.isSet(seed)) {
@@ -123,10 +159,19 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
       return failure(
           QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615")
               .arg(text));
+    // The worksheet prints its class code, and a code holds only the smaller range.
+    if (pdf && value >= kClassCodeSeedLimit)
+      return failure(QStringLiteral("--seed: %1 is outside 0 to %2, the seeds of a worksheet")
+                         .arg(text)
+                         .arg(kClassCodeSeedLimit - 1));
     options.seed = static_cast<std::uint64_t>(value);
   }
-  if (parser.isSet(format) && parser.value(format) != QStringLiteral("jsonl"))
-    return failure(
-        QStringLiteral("--format: \"%1\" is not a known format (jsonl)").arg(parser.value(format)));
+  if (parser.isSet(code)) {
+    const QByteArray text = parser.value(code).toUtf8();
+    const std::optional<ClassCode> read = readClassCode(std::string_view(text.data(), text.size()));
+    if (!read) return failure(QStringLiteral("Code ungültig"));
+    options.kinds = read->kinds;
+    options.seed = read->seed;
+  }
   return result;
 }

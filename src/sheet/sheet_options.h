@@ -8,11 +8,18 @@
 #include "exercise/kinds.h"
 
 inline constexpr int kMaxSheetCount = 1'000'000;
+// A worksheet is printed: a few pages for a lesson, not a book.
+inline constexpr int kMaxWorksheetCount = 200;
+
+enum class SheetFormat { Jsonl, Pdf };
 
 struct SheetOptions {
   KindSet kinds = kAllKinds;
   int count = 10;
-  std::optional<std::uint64_t> seed;  // none: seeded from the clock
+  // None: seeded from the clock. A pdf's seed always lies in the class code's range.
+  std::optional<std::uint64_t> seed;
+  SheetFormat format = SheetFormat::Jsonl;
+  QString output;  // empty: standard output, for jsonl only
 };
 
 struct SheetArguments {

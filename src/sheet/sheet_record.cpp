@@ -24,7 +24,12 @@ SheetRecord sheetRecord(int kind, const TProblem& problem) {
   return record;
 }
 
-SheetRecord nextSheetRecord(Random& random, KindSet enabledKinds) {
+DrawnProblem nextProblem(Random& random, KindSet enabledKinds) {
   const int kind = drawKind(random, enabledKinds).value();
-  return sheetRecord(kind, *createProblem(kind, random));
+  return {kind, createProblem(kind, random)};
+}
+
+SheetRecord nextSheetRecord(Random& random, KindSet enabledKinds) {
+  const DrawnProblem drawn = nextProblem(random, enabledKinds);
+  return sheetRecord(drawn.kind, *drawn.problem);
 }

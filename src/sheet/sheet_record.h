@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,4 +37,9 @@ SheetRecord sheetRecord(int kind, const TProblem& problem);
 
 // The next exercise as "Nächste Aufgabe" makes it: the kind drawn among the enabled ones, then
 // its generator, both from the same source. enabledKinds must hold at least one kind.
+struct DrawnProblem {
+  int kind = 0;
+  std::unique_ptr<TProblem> problem;
+};
+DrawnProblem nextProblem(Random& random, KindSet enabledKinds);
 SheetRecord nextSheetRecord(Random& random, KindSet enabledKinds);

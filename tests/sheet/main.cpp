@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 
-// The program tests start processes, which wants an application object.
+#include <QGuiApplication>
+
+// The program tests start processes and the worksheet tests draw with fonts: both want an
+// application object, the latter a GUI one.
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
