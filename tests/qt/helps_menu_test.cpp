@@ -126,6 +126,11 @@ TEST(HelpsMenu, FollowsTheTypesWithItsItemsUncheckedInEveryNewWindow) {
       EXPECT_FALSE(items[i]->isChecked()) << "run " << run << " item " << i;
     }
     EXPECT_EQ(w.helpItems(), std::vector<QAction*>(items.begin(), items.end()));
+    // Its drop-down is set like the one of the exercise types, at every zoom.
+    EXPECT_EQ(w.form->helps->Hilfen1->font(), w.form->Aufgabentypen1->font());
+    w.form->zoom->zoomIn();
+    EXPECT_EQ(w.form->helps->Hilfen1->font(), w.form->Aufgabentypen1->font());
+    w.form->zoom->reset();
     // Switched on here, they must not come back checked in the next window.
     for (QAction* item : items) item->trigger();
   }
