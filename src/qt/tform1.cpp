@@ -184,6 +184,7 @@ void TForm1::buildMenu() {
     connect(item, &QAction::triggered, this, [this, item] { Parameterbestimmung1Click(item); });
     menuItems[index] = item;
   }
+  helps = new HelpsMenu(menuBar(), this);
 }
 
 void TForm1::FormCreate(std::unique_ptr<Random> random) {
@@ -224,6 +225,7 @@ void TForm1::bt_weiterClick() {
                    Image1->imageWidth() - kTextMargin);
   Image1->update();
   Image2->update();
+  helps->afterNext();
   describeExercise();
   okIsDefault_ = true;
   showDefaultButton();
@@ -240,11 +242,12 @@ void TForm1::bt_okClick() {
   bt_weiter->setFocus(Qt::OtherFocusReason);
   scorable = false;
   showScore();
+  helps->afterCheck(*problem, *Image1, *Image2, kTextMargin, Image1->imageWidth() - kTextMargin);
 }
 
 void TForm1::bt_solveClick() {
   if (!problem) return;  // no solution to show before the first exercise
-  problem->showSolution();
+  if (!helps->showSolution(*problem, *Image1, *Image2, kTextMargin)) problem->showSolution();
   scorable = false;
   showScore();
   bt_ok->setEnabled(false);

@@ -11,6 +11,7 @@
 
 #include "exercise/kinds.h"
 #include "exercise/problem.h"
+#include "helps_menu.h"
 #include "image_widget.h"
 #include "numbers/random.h"
 #include "platform/problem_host.h"
@@ -51,6 +52,7 @@ class TForm1 : public QMainWindow, public ProblemHost {
   QPushButton* bt_ok = nullptr;
   QPushButton* bt_weiter = nullptr;
   QPushButton* bt_solve = nullptr;
+  HelpsMenu* helps = nullptr;  // the "Hilfen" menu and its switches
   // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
   WindowZoom* zoom = nullptr;
 

@@ -49,6 +49,18 @@ TEST_F(KoordinatensystemPlot, OneSegmentPerColumnFromAboveTheArea) {
   EXPECT_EQ(points[1 + 260], (XY{260, 147}));
 }
 
+TEST_F(KoordinatensystemPlot, ColouredPlotDrawsTheSameLineAndGivesThePenBack) {
+  const auto black = plot(TExpoFunction(-0.5, 3, 1, 2, 1));
+  const std::size_t before = canvas.records.size();
+  axes.plot(TExpoFunction(-0.5, 3, 1, 2, 1), colors::red);
+  ASSERT_EQ(canvas.records.size() - before, black.size() - 1);
+  for (std::size_t i = before; i < canvas.records.size(); ++i) {
+    EXPECT_EQ(canvas.records[i].penColor, colors::red);
+    EXPECT_EQ((XY{canvas.records[i].args[2], canvas.records[i].args[3]}), black[i - before + 1]);
+  }
+  EXPECT_EQ(canvas.penColor(), colors::black);
+}
+
 TEST_F(KoordinatensystemPlot, FactorZeroOrLessStartsBelowTheArea) {
   for (double factor : {0.0, -1.0, -0.5}) {
     EXPECT_EQ(plot(TExpoFunction(factor, 2, 0, 1, 0)).front(), (XY{-1, 370})) << factor;

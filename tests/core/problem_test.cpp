@@ -24,14 +24,20 @@ class ShownProblem : public testing::Test {
 };
 
 TEST_F(ShownProblem, ChecksEveryBox) {
+  using enum AnswerResult;
   type(0, "-1/2");
   type(1, "3/2");
   EXPECT_TRUE(problem.check());
   type(1, "1,4");
   EXPECT_FALSE(problem.check());  // only the second is wrong
+  EXPECT_EQ(problem.checkBox(0), Accepted);
+  EXPECT_EQ(problem.checkBox(1), Wrong);
   type(0, "");
   type(1, "1,5");
   EXPECT_FALSE(problem.check());  // an empty box is wrong
+  EXPECT_EQ(problem.checkBox(0), Unreadable);
+  EXPECT_EQ(problem.checkBox(1), Accepted);
+  EXPECT_EQ(problem.checkBox(2), Unreadable);  // no such box
   type(0, "-0.5");
   EXPECT_TRUE(problem.check());
 }

@@ -31,3 +31,11 @@ bool isClose(long double answer, long double expected) {
   if (answer == 0) return expected == 0;
   return std::fabs((answer - expected) / answer) < 0.001L;
 }
+
+AnswerResult judgeAnswer(std::string_view typed, std::string_view expectedText) {
+  double answer = 0;
+  if (!parseAnswer(typed, answer)) return AnswerResult::Unreadable;
+  const auto expected = readDecimalText(expectedText);
+  if (!expected || !isClose(answer, *expected)) return AnswerResult::Wrong;
+  return AnswerResult::Accepted;
+}

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+// How one typed answer fares against its expected value.
+enum class AnswerResult { Accepted, Wrong, Unreadable };
+
 // Reads a typed number with a decimal comma or point (only the first comma counts as the
 // separator). False for anything else, including blanks after the number.
 bool parseDecimal(std::string_view text, double& value);
@@ -11,3 +14,6 @@ bool parseAnswer(std::string_view text, double& value);
 // Relative error measured against the pupil's answer, strictly below 0.001; an answer of
 // exactly zero is close only to exactly zero.
 bool isClose(long double answer, long double expected);
+// Reads the typed text with parseAnswer and compares it with the expected decimal text by
+// isClose. An expected text that does not read back counts the answer wrong.
+AnswerResult judgeAnswer(std::string_view typed, std::string_view expectedText);

@@ -19,17 +19,15 @@ void TProblem::setAnswerLabels(const std::vector<std::string>& labels) {
   answerValues.assign(labels.size(), std::string());
 }
 
+AnswerResult TProblem::checkBox(std::size_t index) const {
+  if (index >= answerEdits.size() || !answerEdits[index]) return AnswerResult::Unreadable;
+  return judgeAnswer(answerEdits[index]->text(), answerValues[index]);
+}
+
 bool TProblem::check() const {
   bool result = true;
-  for (std::size_t i = 0; i < answerEdits.size(); ++i) {
-    double answer = 0;
-    if (!answerEdits[i] || !parseAnswer(answerEdits[i]->text(), answer)) {
-      result = false;
-      continue;
-    }
-    const auto expected = readDecimalText(answerValues[i]);
-    if (!expected || !isClose(answer, *expected)) result = false;
-  }
+  for (std::size_t i = 0; i < answerEdits.size(); ++i)
+    if (checkBox(i) != AnswerResult::Accepted) result = false;
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/answer_check.h"
 #include "exercise/facts.h"
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
@@ -45,6 +46,8 @@ class TProblem {
   void display(Canvas& canvas, ProblemHost& host, int left, int top, int right);
   // True if every box holds an acceptable answer; every box is read.
   bool check() const;
+  // The verdict on one box; a box that does not exist is unreadable.
+  AnswerResult checkBox(std::size_t index) const;
   // Writes the expected answers into the boxes and colours them lime.
   void showSolution();
 

@@ -107,7 +107,9 @@ int Tkoordinatensystem::yToPixel(double y) const {
   return originY - roundToPixel(static_cast<long double>(y) / yPerPixel);
 }
 
-void Tkoordinatensystem::plot(const TExpoFunction& function) {
+void Tkoordinatensystem::plot(const TExpoFunction& function, Color color) {
+  const Color before = canvas.penColor();
+  canvas.setPenColor(color);
   double a = function.factor;
   double b = function.base;
   const double c = function.offset;
@@ -125,4 +127,5 @@ void Tkoordinatensystem::plot(const TExpoFunction& function) {
     const double y = a * std::pow(static_cast<long double>(b), static_cast<long double>(x)) + c;
     canvas.lineTo(xToPixel(x), yToPixel(y));
   }
+  canvas.setPenColor(before);
 }

@@ -2,6 +2,7 @@
 
 #include "graph/expo_function.h"
 #include "platform/canvas.h"
+#include "platform/color.h"
 
 // A coordinate system with frame, grid, axes and labelled ticks, drawn on a canvas as soon as
 // it is made; curves are then plotted into it. Equal pixel lengths for equal grid steps on
@@ -17,7 +18,8 @@ class Tkoordinatensystem {
   double pixelToX(int column) const;
   int xToPixel(double x) const;
   int yToPixel(double y) const;
-  void plot(const TExpoFunction& function);
+  // Plots in the given colour; the pen keeps its colour afterwards.
+  void plot(const TExpoFunction& function, Color color = colors::black);
 
   Canvas& canvas;
   int pixelWidth;

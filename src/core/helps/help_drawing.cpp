@@ -1,0 +1,118 @@
+#include "helps/help_drawing.h"
+
+#include <algorithm>
+
+#include "exercise/draw_text.h"
+
+namespace {
+
+// Saves what drawing a help changes on the exercise canvas and puts it back, so that the
+// exercise's own drawing is never affected by a help.
+class CanvasStateGuard {
+ public:
+  explicit CanvasStateGuard(Canvas& canvas)
+      : canvas_(canvas),
+        pen_(canvas.penPos()),
+        fontName_(canvas.fontName()),
+        fontHeight_(canvas.fontHeight()),
+        penWidth_(canvas.penWidth()),
+        penColor_(canvas.penColor()),
+        brushColor_(canvas.brushColor()) {}
+  ~CanvasStateGuard() {
+    canvas_.moveTo(pen_.x, pen_.y);
+    canvas_.setFontName(fontName_);
+    canvas_.setFontHeight(fontHeight_);
+    canvas_.setPenWidth(penWidth_);
+    canvas_.setPenColor(penColor_);
+    canvas_.setBrushColor(brushColor_);
+  }
+  CanvasStateGuard(const CanvasStateGuard&) = delete;
+  CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
+
+ private:
+  Canvas& canvas_;
+  Point pen_;
+  std::string fontName_;
+  int fontHeight_;
+  int penWidth_;
+  Color penColor_;
+  Color brushColor_;
+};
+
+// Draws nothing and measures with the real canvas's metrics in its own font: lets drawText
+// tell how tall the wrapped tip comes out before it is drawn.
+class MeasuringCanvas final : public Canvas {
+ public:
+  explicit MeasuringCanvas(Canvas& real) : real_(real) {}
+
+ protected:
+  void drawLine(Point, Point) override {}
+  void drawRectangle(int, int, int, int) override {}
+  void drawArc(int, int, int, int, int, int, int, int) override {}
+  void drawText(int, int, const std::string&) override {}
+  int measureWidth(const std::string& text) override {
+    useFont();
+    return real_.textWidth(text);
+  }
+  int measureHeight(const std::string& text) override {
+    useFont();
+    return real_.textHeight(text);
+  }
+
+ private:
+  void useFont() {
+    real_.setFontName(fontName());
+    real_.setFontHeight(fontHeight());
+  }
+  Canvas& real_;
+};
+
+int boxesBottom(const TProblem& problem) {
+  return problem.answerBoxes.empty() ? 0 : problem.answerBoxes.back().y + kAnswerBoxHeight;
+}
+
+}  // namespace
+
+int tipTop(const TProblem& problem) {
+  if (problem.answerBoxes.empty()) return 0;
+  return problem.answerBoxes.back().y + kAnswerBoxHeight + kTipGap;
+}
+
+int tipHeight(Canvas& canvas, const std::string& tip, int left, int right) {
+  CanvasStateGuard guard(canvas);
+  MeasuringCanvas measure(canvas);
+  measure.moveTo(left, 0);
+  ::drawText(measure, tip, right);
+  return measure.penPos().y;
+}
+
+int tipTopFitting(Canvas& canvas, const TProblem& problem, const std::string& tip, int left,
+                  int right, int imageHeight) {
+  const int room = imageHeight - tipHeight(canvas, tip, left, right);
+  return std::max(std::min(tipTop(problem), room), boxesBottom(problem) + 1);
+}
+
+bool drawMistakeTip(Canvas& canvas, const TProblem& problem, const std::string& tip, int left,
+                    int right, int imageHeight) {
+  const int top = tipTopFitting(canvas, problem, tip, left, right, imageHeight);
+  if (top + tipHeight(canvas, tip, left, right) > imageHeight) return false;
+  CanvasStateGuard guard(canvas);
+  canvas.setBrushColor(colors::white);
+  canvas.moveTo(left, top);
+  drawText(canvas, tip, right);
+  return true;
+}
+
+void eraseHelps(Canvas& canvas, const TProblem& problem, int imageWidth, int imageHeight) {
+  CanvasStateGuard guard(canvas);
+  canvas.setPenColor(colors::white);
+  canvas.setBrushColor(colors::white);
+  canvas.setPenWidth(1);
+  // One pixel round each mark for the width of its strokes.
+  for (const Point& box : problem.answerBoxes) {
+    const Rect r = markArea(box, imageWidth);
+    canvas.rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+  }
+  if (!problem.answerBoxes.empty())
+    canvas.rectangle(0, boxesBottom(problem) + 1, imageWidth, imageHeight);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "exercise/facts.h"
+#include "exercise/kinds.h"
+
+// The typical mistakes of each exercise family: for an exercise, the wrong answers a pupil
+// who made the mistake would type, each with the tip to show. The every-kind mistakes (too
+// coarse rounding, a unit typed with the number) depend on the typed text, not on the
+// exercise, and live in mistake_tips.
+
+// What a pupil who made the mistake would type into each box; a box without a value is not
+// part of the mistake.
+using MistakenAnswers = std::array<std::optional<long double>, 2>;
+
+struct MistakeEntry {
+  const char* name;  // for tests and reports
+  KindSet kinds;
+  // Value: the typed answers match the mistaken ones within isClose.
+  // NotPositive: the typed answer in the box with a value is 0 or less (that value is unused),
+  // for a quantity that is always positive.
+  enum class Match { Value, NotPositive } match;
+  MistakenAnswers (*mistaken)(const ExerciseFacts& facts, const std::vector<long double>& expected);
+  const char* tip;
+};
+
+// All entries, in the order they are tried: within a family, the more specific diagnosis
+// first (a negative base explains a flipped sign of a too; b and c swapped, which both boxes
+// show, before 1/b, which one box shows).
+const std::vector<MistakeEntry>& mistakeCatalogue();
