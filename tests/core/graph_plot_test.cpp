@@ -61,6 +61,17 @@ TEST_F(KoordinatensystemPlot, ColouredPlotDrawsTheSameLineAndGivesThePenBack) {
   EXPECT_EQ(canvas.penColor(), colors::black);
 }
 
+// An added curve has no lead-in from the corner, which would run along the left edge.
+TEST_F(KoordinatensystemPlot, AddedCurveStartsAtItsFirstColumn) {
+  const auto classic = plot(TExpoFunction(2, 0.5, 1, 1, 0));
+  const std::size_t before = canvas.records.size();
+  axes.plot(TExpoFunction(2, 0.5, 1, 1, 0), colors::red, false);
+  ASSERT_EQ(canvas.records.size() - before, classic.size() - 2);
+  EXPECT_EQ((XY{canvas.records[before].args[0], canvas.records[before].args[1]}), classic[1]);
+  for (std::size_t i = before; i < canvas.records.size(); ++i)
+    EXPECT_GE(canvas.records[i].args[0], 0) << "no segment from left of the area";
+}
+
 TEST_F(KoordinatensystemPlot, FactorZeroOrLessStartsBelowTheArea) {
   for (double factor : {0.0, -1.0, -0.5}) {
     EXPECT_EQ(plot(TExpoFunction(factor, 2, 0, 1, 0)).front(), (XY{-1, 370})) << factor;

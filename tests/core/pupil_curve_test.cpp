@@ -88,7 +88,7 @@ TEST(PupilGraph, GraphKindsRedrawTheTrueCurveOverThePupilsRedOne) {
   drawPupilGraph(*problem, TExpoFunction(1, 3, 0, 1, 0), canvas, 449, 369);
   std::vector<FakeCanvas::Record> black, red;
   for (const auto& r : canvas.records) (r.penColor == colors::red ? red : black).push_back(r);
-  EXPECT_EQ(red.size(), 450u);  // one plotted curve, a segment per column
+  EXPECT_EQ(red.size(), 449u);  // one plotted curve from its first column, a segment per column
   // Without the red lines and the white wipe first, the picture the exercise drew.
   ASSERT_EQ(black.size(), shown.records.size() + 1);
   for (std::size_t i = 0; i < shown.records.size(); ++i)
@@ -120,7 +120,7 @@ TEST(PupilGraph, TwoPointsShowBothPointsAndThePupilsCurve) {
     // Both points inside the image, and the right curve passes through them.
     int red = 0;
     for (const auto& r : canvas.lines()) red += r.penColor == colors::red;
-    EXPECT_EQ(red, 450) << seed;
+    EXPECT_EQ(red, 449) << seed;  // from the first column on, no lead-in
     for (const auto& s : squares) {
       const int cx = s.args[0] + 2;
       const int cy = s.args[1] + 2;

@@ -107,7 +107,7 @@ int Tkoordinatensystem::yToPixel(double y) const {
   return originY - roundToPixel(static_cast<long double>(y) / yPerPixel);
 }
 
-void Tkoordinatensystem::plot(const TExpoFunction& function, Color color) {
+void Tkoordinatensystem::plot(const TExpoFunction& function, Color color, bool fromCorner) {
   const Color before = canvas.penColor();
   canvas.setPenColor(color);
   double a = function.factor;
@@ -125,7 +125,10 @@ void Tkoordinatensystem::plot(const TExpoFunction& function, Color color) {
   for (int i = 0; i <= pixelWidth; ++i) {
     const double x = pixelToX(i);
     const double y = a * std::pow(static_cast<long double>(b), static_cast<long double>(x)) + c;
-    canvas.lineTo(xToPixel(x), yToPixel(y));
+    if (i == 0 && !fromCorner)
+      canvas.moveTo(xToPixel(x), yToPixel(y));
+    else
+      canvas.lineTo(xToPixel(x), yToPixel(y));
   }
   canvas.setPenColor(before);
 }

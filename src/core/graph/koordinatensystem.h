@@ -18,8 +18,11 @@ class Tkoordinatensystem {
   double pixelToX(int column) const;
   int xToPixel(double x) const;
   int yToPixel(double y) const;
-  // Plots in the given colour; the pen keeps its colour afterwards.
-  void plot(const TExpoFunction& function, Color color = colors::black);
+  // Plots in the given colour; the pen keeps its colour afterwards. A curve comes in from the
+  // corner left of the area on the side it comes from; in any other colour than the frame's that
+  // lead-in would show along the left edge, so an added curve (fromCorner false) starts at its
+  // first column instead.
+  void plot(const TExpoFunction& function, Color color = colors::black, bool fromCorner = true);
 
   Canvas& canvas;
   int pixelWidth;

@@ -95,12 +95,12 @@ void drawPupilGraph(const TProblem& problem, const std::optional<TExpoFunction>&
   canvas.rectangle(-1, -1, width + 1, height + 1);
   Tkoordinatensystem axes(canvas, width, height);
   if (graphKind) {
-    if (curve) axes.plot(*curve, colors::red);
+    if (curve) axes.plot(*curve, colors::red, false);
     // The true curve on top, so that it stays visible where the pupil's covers it.
     axes.plot(*problem.graph1);
   } else {
     twoPointAxes(axes, *points, width, height);
-    if (curve) axes.plot(*curve, colors::red);
+    if (curve) axes.plot(*curve, colors::red, false);
     markPoint(canvas, axes, points->x1, points->y1, "P");
     markPoint(canvas, axes, points->x2, points->y2, "Q");
   }

@@ -12,6 +12,8 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   auto& steps = solution.steps;
   const std::string minutes = decimalText(f.minutes.value);
   std::string base = "\\(1~2\\)";
+  // What the logarithm is taken of: its own brackets hold it, so the fraction needs none more.
+  std::string logArgument = "1~2";
   long double baseValue = 0.5L;
   if (f.halvingGiven) {
     steps.push_back(sentence("Der Abstand zur Umgebungstemperatur halbiert sich alle " + minutes +
@@ -19,6 +21,7 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   } else {
     baseValue = 1 - f.decrease.value / 100;
     base = decimalText(baseValue);
+    logArgument = base;
     steps.push_back(sentence("Vom Abstand zur Umgebungstemperatur bleiben alle " + minutes +
                              " Minuten " + decimalText(100 - f.decrease.value) + " % übrig:"));
   }
@@ -40,13 +43,13 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
                            " geschrumpft ist; auflösen mit dem Logarithmus:"));
   steps.push_back(formula("t = " + minutes + " · " +
                           fractionMarkup("ln\\(" + fractionMarkup("T - T_U", "T_0 - T_U") + "\\)",
-                                         "ln\\(" + base + "\\)")));
+                                         "ln\\(" + logArgument + "\\)")));
   const long double share =
       (f.target - f.surroundings.value) / (f.start.value - f.surroundings.value);
   steps.push_back(formulaResult(
       "t = " + minutes + " · " +
           fractionMarkup("ln\\(" + fractionMarkup(target + " - " + Tu, T0 + " - " + Tu) + "\\)",
-                         "ln\\(" + base + "\\)"),
+                         "ln\\(" + logArgument + "\\)"),
       step * std::log(share) / std::log(baseValue), 0));
   return solution;
 }
