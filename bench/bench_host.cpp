@@ -6,7 +6,7 @@ BenchHost::BenchHost()
 }
 
 std::unique_ptr<EditBox> BenchHost::newEdit(int, int) {
-  return std::make_unique<BenchEditBox>();
+  return std::make_unique<PlainEditBox>();
 }
 
 void wipeCanvas(Canvas& canvas, int width, int height) {

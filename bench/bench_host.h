@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/edit_box.h"
+#include "platform/plain_edit_box.h"
 #include "platform/problem_host.h"
 #include "qt_canvas.h"
 
@@ -13,20 +13,6 @@ inline constexpr int kExerciseWidth = 313;
 inline constexpr int kExerciseHeight = 369;
 inline constexpr int kGraphWidth = 449;
 inline constexpr int kGraphHeight = 369;
-
-// An answer box that only keeps its text, so that drawing an exercise costs no widgets.
-class BenchEditBox : public EditBox {
- public:
-  std::string text() const override { return text_; }
-  void setText(const std::string& text) override { text_ = text; }
-  Color color() const override { return color_; }
-  void setColor(Color color) override { color_ = color; }
-  void setFocus() override {}
-
- private:
-  std::string text_;
-  Color color_ = colors::white;
-};
 
 // The window as an exercise sees it, with a real graph image but no widgets.
 class BenchHost : public ProblemHost {

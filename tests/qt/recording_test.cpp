@@ -12,6 +12,7 @@
 #include "canvas_fixture.h"
 #include "exercise/kinds.h"
 #include "numbers/random.h"
+#include "platform/plain_edit_box.h"
 #include "platform/problem_host.h"
 #include "qt_canvas.h"
 #include "recording_canvas.h"
@@ -26,23 +27,11 @@ constexpr int kExerciseHeight = 369;
 constexpr int kGraphWidth = 449;
 constexpr int kGraphHeight = 369;
 
-class KeptBox : public EditBox {
- public:
-  std::string text() const override { return text_; }
-  void setText(const std::string& text) override { text_ = text; }
-  Color color() const override { return colors::white; }
-  void setColor(Color) override {}
-  void setFocus() override {}
-
- private:
-  std::string text_;
-};
-
 // The window's two pictures on either kind of canvas.
 template <typename CanvasType>
 struct Pictures : ProblemHost {
   Pictures(CanvasType& exercise, CanvasType& graph) : exercise(exercise), graph(graph) {}
-  std::unique_ptr<EditBox> newEdit(int, int) override { return std::make_unique<KeptBox>(); }
+  std::unique_ptr<EditBox> newEdit(int, int) override { return std::make_unique<PlainEditBox>(); }
   Canvas& graphCanvas() override { return graph; }
   int graphWidth() const override { return kGraphWidth; }
   int graphHeight() const override { return kGraphHeight; }
