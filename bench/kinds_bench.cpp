@@ -44,7 +44,7 @@ void generateAndDraw(benchmark::State& state, int kind) {
 // The window's pictures as it keeps them on a screen that is not 1x: recorded only.
 class RecordingHost : public ProblemHost {
  public:
-  std::unique_ptr<EditBox> newEdit(int, int) override { return std::make_unique<BenchEditBox>(); }
+  std::unique_ptr<EditBox> newEdit(int, int) override { return std::make_unique<PlainEditBox>(); }
   Canvas& graphCanvas() override { return graph; }
   int graphWidth() const override { return kGraphWidth; }
   int graphHeight() const override { return kGraphHeight; }
