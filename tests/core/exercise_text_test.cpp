@@ -43,12 +43,13 @@ TEST(GraphText, AxesRangeAndEveryPlottedFunction) {
       {{1, 4, 0, 1, 2}, "y = 4^(x - 2)"},
   };
   for (const auto& c : cases) {
+    // The host outlives the exercise, whose boxes it holds.
+    FakeHost host;
+    FakeCanvas canvas;
     TProblem problem;
     problem.setAnswerLabels({"a= "});
     problem.graph1 = std::make_unique<TExpoFunction>(c.function);
     EXPECT_EQ(graphText(problem), "") << "nothing plotted before display";
-    FakeHost host;
-    FakeCanvas canvas;
     problem.display(canvas, host, 20, 20, 293);
     EXPECT_EQ(graphText(problem),
               std::string("Koordinatensystem, x von -6 bis 6, y von -4 bis 5\n") + c.text);
@@ -68,15 +69,15 @@ TEST(GraphText, TwoCurvesOfAnIntersectionAndNoneWithoutAGraph) {
   SeededRandom random(7);
   FakeCanvas canvas;
   for (int round = 0; round < 50; ++round) {
-    const auto problem = createProblem(14, random);
     FakeHost host;
+    const auto problem = createProblem(14, random);
     problem->display(canvas, host, 20, 20, 293);
     const std::string text = graphText(*problem);
     const auto lines = std::count(text.begin(), text.end(), '\n') + (text.empty() ? 0 : 1);
     EXPECT_EQ(lines, problem->graph1 ? (problem->graph2 ? 3 : 2) : 0) << text;
   }
-  const auto decay = createProblem(4, random);
   FakeHost host;
+  const auto decay = createProblem(4, random);
   decay->display(canvas, host, 20, 20, 293);
   EXPECT_EQ(graphText(*decay), "");
 }

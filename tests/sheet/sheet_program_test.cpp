@@ -267,18 +267,27 @@ TEST(SheetProgram, SameBytesUnderTheGermanLocale) {
 
 // The leftover of a logarithm of 1 that is not 1 in binary must never be an answer: only a
 // typed 0 is close to 0. The checker refuses such a line.
+// Under the sanitizers both programs run many times slower, and a tenth of the sheet still
+// reaches the first leftover this seed used to give (line 1230).
+#ifdef TARVENKOLM_SANITIZED
+constexpr int kLeftoverSheet = 30'000;
+#else
+constexpr int kLeftoverSheet = 300'000;
+#endif
+
 TEST(SheetChecker, NoEquationOrIntersectionAnswerIsALeftoverNextToZero) {
+  const QString count = QString::number(kLeftoverSheet);
   QProcess writer;
   QProcess checker;
   writer.setStandardOutputProcess(&checker);
   writer.start(QStringLiteral(SHEET_PROGRAM),
-               {"--kinds", "7,14", "--count", "300000", "--seed", "9800"});
-  checker.start(QStringLiteral(SHEET_CHECK_PROGRAM), {"--expect", "300000"});
+               {"--kinds", "7,14", "--count", count, "--seed", "9800"});
+  checker.start(QStringLiteral(SHEET_CHECK_PROGRAM), {"--expect", count});
   ASSERT_TRUE(writer.waitForFinished(120'000));
   ASSERT_TRUE(checker.waitForFinished(120'000));
   EXPECT_EQ(writer.exitCode(), 0);
   EXPECT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
-  EXPECT_EQ(checker.readAllStandardOutput(), "300000 exercises checked\n");
+  EXPECT_EQ(checker.readAllStandardOutput(), (count + " exercises checked\n").toUtf8());
 }
 
 ProgramRun check(const QByteArray& input, const QStringList& arguments = {}) {
