@@ -97,19 +97,22 @@ trainer=$!
 pids+=("$trainer")
 window=$(DISPLAY=":$n" timeout 20 xdotool search --sync --onlyvisible --name '^Tarvenkolm$' |
   head -n1) || fail "no window titled Tarvenkolm came up within 20 s"
-# Its first frame: the two exercise images start white, so a painted window shows at least
-# their area of white (313 x 369 + 449 x 369 pixels), and its captions bring many shades.
+# Its first frame: the window's light face colour fills it, the two exercise images included
+# until the first exercise, so a painted window shows at least their area (313 x 369 +
+# 449 x 369 pixels) of one light colour, and its captions bring many shades. An unpainted
+# window is one dark colour.
 painted() {
   DISPLAY=":$n" xwd -silent -id "$window" | xwdtopnm 2>/dev/null >"$work/frame.ppm"
   ppmhist -noheader "$work/frame.ppm" >"$work/colours"
-  white=$(awk '$1 == 255 && $2 == 255 && $3 == 255 { print $5 }' "$work/colours")
-  [ "${white:-0}" -ge 281178 ] && [ "$(wc -l <"$work/colours")" -ge 16 ]
+  read -r face_lum face <<<"$(sort -k5,5nr "$work/colours" | awk 'NR == 1 { print $4, $5 }')"
+  [ "${face:-0}" -ge 281178 ] && [ "${face_lum:-0}" -ge 200 ] &&
+    [ "$(wc -l <"$work/colours")" -ge 16 ]
 }
 for _ in $(seq 40); do painted && break || sleep 0.25; done
 pnmtopng "$work/frame.ppm" >build-package/first-frame.png
 painted || fail "the window shows no painted frame (build-package/first-frame.png)"
 kill -0 "$trainer" 2>/dev/null || fail "the trainer ended early"
-echo "window $window: $(pnmfile "$work/frame.ppm" | cut -d, -f2-), $white white pixels," \
+echo "window $window: $(pnmfile "$work/frame.ppm" | cut -d, -f2-), $face pixels of its face," \
   "$(wc -l <"$work/colours") colours;" \
   "saved as build-package/first-frame.png"
 if [ -s "$work/trainer.err" ]; then
