@@ -186,8 +186,8 @@ def main():
             xdotool("key", "Escape")
             check(wait_for(lambda: not menu_open(), 10) is True, "Escape closes it", key)
             # The popup reports hidden before it lets go of the keyboard: a key sent at once
-            # could still land in it.
-            time.sleep(0.5)
+            # could still land in it; a busy machine needs the longer pause.
+            time.sleep(1.5)
     finally:
         trainer.terminate()
         try:
