@@ -28,9 +28,6 @@ constexpr QRect kNext{248, 448, 121, 49};
 constexpr QRect kSolve{400, 448, 121, 49};
 constexpr int kWindowFontHeight = -11;
 constexpr int kCounterFontHeight = -20;
-constexpr int kEditFontPoints = 15;
-constexpr int kEditWidth = 100;
-constexpr int kEditHeight = 30;
 constexpr int kTextMargin = 20;
 // Where an answer box sits on the exercise image at 100 %, kept on the box for the zoom.
 const char* const kClassicPos = "classicPos";
@@ -257,10 +254,11 @@ std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
   auto* edit = new QLineEdit(centralWidget());
   const double factor = zoom->zoom();
   edit->setFont(
-      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font);
+      canvasFont(kAnswerBoxFont, zoomed(Canvas::heightForPoints(kAnswerBoxFontPoints), factor))
+          .font);
   edit->setProperty(kClassicPos, QPoint(kImage1.x() + x, kImage1.y() + y));
   edit->setGeometry(
-      zoomed(QRect(kImage1.x() + x, kImage1.y() + y, kEditWidth, kEditHeight), factor));
+      zoomed(QRect(kImage1.x() + x, kImage1.y() + y, kAnswerBoxWidth, kAnswerBoxHeight), factor));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);
   edit->setPalette(palette);
@@ -317,7 +315,8 @@ void TForm1::applyZoom(double factor) {
     if (QMenu* menu = entry->menu()) menu->setFont(menuFont);
   lb_zaehler->setFont(canvasFont("MS Sans Serif", zoomed(kCounterFontHeight, factor)).font);
   const QFont editFont =
-      canvasFont("MS Sans Serif", zoomed(Canvas::heightForPoints(kEditFontPoints), factor)).font;
+      canvasFont(kAnswerBoxFont, zoomed(Canvas::heightForPoints(kAnswerBoxFontPoints), factor))
+          .font;
 
   Image1->setZoom(factor);
   Image1->move(zoomed(kImage1, factor).topLeft());
@@ -331,7 +330,7 @@ void TForm1::applyZoom(double factor) {
   for (auto* edit : centralWidget()->findChildren<QLineEdit*>()) {
     const QPoint classic = edit->property(kClassicPos).toPoint();
     edit->setFont(editFont);
-    edit->setGeometry(zoomed(QRect(classic, QSize(kEditWidth, kEditHeight)), factor));
+    edit->setGeometry(zoomed(QRect(classic, QSize(kAnswerBoxWidth, kAnswerBoxHeight)), factor));
   }
   resize(zoomed(kClientSize.width(), factor),
          zoomed(kClientSize.height(), factor) + menuBar()->sizeHint().height());
