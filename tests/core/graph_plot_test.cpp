@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "fake_canvas.h"
+#include "graph/curve_rows.h"
 #include "graph/koordinatensystem.h"
 #include "graph/pixel_conversion.h"
 
@@ -147,6 +150,50 @@ TEST_F(KoordinatensystemPlot, SteepCurveLeavesTheTopFarAboveTheImage) {
   const auto points = plot(TExpoFunction(1, 1e6, 0, 1, 0));
   EXPECT_EQ(points.back(), (XY{449, 219 - static_cast<int>(kPixelLimit)}));
   EXPECT_EQ(points[1], (XY{0, 219}));  // 1e6^-6.2 is far below a pixel
+}
+
+// The quick estimate of a curve's rows must give the classic long double row everywhere: on
+// ordinary curves, where the value lands exactly on half a step (ties go to the even row), and
+// for steep, cancelling or undefined ones.
+TEST(CurveRowsTest, GivesTheClassicRowAtEveryColumn) {
+  struct Curve {
+    double a, b, c, yPerPixel;
+  };
+  std::vector<Curve> curves = {
+      {1, 2, 0, 0.5 / 18},  // y = 2^x on the trainer's grid
+      {1, 2, 0.5, 1},       // whole x: 2^x + 0.5 is exactly half a step
+      {-3, 4, 0.5, 0.25},   // and the same below the axis
+      {1, 3, -1, 0.5},      // 3^x - 1 at whole x lies on a whole step
+      {1e-3, 1e3, 7.5, 1},  // 1e-3 * 1e3^x + 7.5: exact at whole x
+      {2, 1.0 / 3, -2, 0.5 / 18},
+      {5, 2, -5, 0.5 / 18},  // cancels to 0 at x = 0
+      {1, 1e6, 0, 0.5 / 18},
+      {1, 0, 0, 1},
+      {1, -2, 0, 1},
+      {0, 10, 3.25, 0.5},
+  };
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> factor(-20, 20), base(0.02, 12), offset(-6, 6);
+  for (int i = 0; i < 300; ++i)
+    curves.push_back({factor(random), base(random), offset(random), 0.5 / 18});
+
+  // What the classic rule computes, written out.
+  auto classic = [](const Curve& f, double x) {
+    const double y =
+        f.a * std::pow(static_cast<long double>(f.b), static_cast<long double>(x)) + f.c;
+    return roundToPixel(static_cast<long double>(y) / f.yPerPixel);
+  };
+  for (const Curve& f : curves) {
+    const CurveRows rows(f.a, f.b, f.c, f.yPerPixel);
+    int mismatches = 0;
+    std::vector<double> xs;  // whole and half x, and the trainer's columns
+    for (int k = -16; k <= 16; ++k) xs.push_back(k / 2.0);
+    for (int column = 0; column <= 449; ++column) xs.push_back((column - 224) * (0.5 / 18));
+    for (double x : xs) {
+      if (rows(x) != classic(f, x) && ++mismatches <= 3)
+        ADD_FAILURE() << f.a << " * " << f.b << "^x + " << f.c << " at x = " << x;
+    }
+  }
 }
 
 }  // namespace

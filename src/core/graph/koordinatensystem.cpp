@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "graph/curve_rows.h"
 #include "graph/pixel_conversion.h"
 #include "numbers/decimal_text.h"
 #include "platform/color.h"
@@ -122,13 +123,14 @@ void Tkoordinatensystem::plot(const TExpoFunction& function, Color color, bool f
   // Start just outside the area, left of it, on the side the curve comes from, so that the
   // first segment runs in from the edge.
   canvas.moveTo(-1, a > 0 ? -1 : pixelHeight + 1);
+  const CurveRows rows(a, b, c, yPerPixel);
   for (int i = 0; i <= pixelWidth; ++i) {
     const double x = pixelToX(i);
-    const double y = a * std::pow(static_cast<long double>(b), static_cast<long double>(x)) + c;
+    const int row = originY - rows(x);
     if (i == 0 && !fromCorner)
-      canvas.moveTo(xToPixel(x), yToPixel(y));
+      canvas.moveTo(xToPixel(x), row);
     else
-      canvas.lineTo(xToPixel(x), yToPixel(y));
+      canvas.lineTo(xToPixel(x), row);
   }
   canvas.setPenColor(before);
 }

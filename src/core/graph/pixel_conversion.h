@@ -15,9 +15,10 @@ inline long double clampForPixel(long double value) {
   return value;
 }
 
-// Nearest whole number, ties to the even neighbour.
+// Nearest whole number, ties to the even neighbour. The program never changes the rounding
+// mode, so rint gives what nearbyint gives, without nearbyint's costly save of the FPU state.
 inline int roundToPixel(long double value) {
-  return static_cast<int>(std::nearbyint(clampForPixel(value)));
+  return static_cast<int>(std::rint(clampForPixel(value)));
 }
 
 // Cut toward zero.
