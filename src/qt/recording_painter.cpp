@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "curve_raster.h"
 #include "font_cache.h"
+#include "glyph_runs.h"
 
 namespace {
 
@@ -24,14 +27,21 @@ constexpr std::int64_t kFarMargin = 1 << 16;
 
 class RecordingPainter {
  public:
-  RecordingPainter(QPainter& painter, const CanvasRecording& recording, double scale)
-      : painter_(painter), recording_(recording), scale_(scale), fonts_(fonts()) {}
+  // 'image', if given, is the painter's device, unshared, with no transform or clip on the
+  // painter: curves are then drawn straight into it.
+  RecordingPainter(QPainter& painter, const CanvasRecording& recording, double scale,
+                   QImage* image = nullptr)
+      : painter_(painter), recording_(recording), scale_(scale), fonts_(fonts()), image_(image) {}
 
   // Resolving fonts is dear, and every picture uses the same few: they are kept across
   // pictures (per thread, as Qt fonts belong to one).
   static FontCache& fonts() {
     thread_local FontCache cache;
     return cache;
+  }
+  static GlyphRuns& glyphRuns() {
+    thread_local GlyphRuns runs;
+    return runs;
   }
 
   void paint();
@@ -62,6 +72,7 @@ class RecordingPainter {
   const CanvasRecording& recording_;
   double scale_;
   FontCache& fonts_;
+  QImage* image_;
 };
 
 void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -71,8 +82,20 @@ void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t ri
   top = clampY(top);
   bottom = clampY(bottom);
   if (right <= left || bottom <= top) return;
-  painter_.fillRect(QRectF(QPointF(snap(left), snap(top)), QPointF(snap(right), snap(bottom))),
-                    toQColor(color));
+  const QRectF area(QPointF(snap(left), snap(top)), QPointF(snap(right), snap(bottom)));
+  if (!image_) {
+    painter_.fillRect(area, toQColor(color));
+    return;
+  }
+  // Straight into the image: the painter's fill costs a call per row, which for the grid's
+  // thin vertical lines is most of their time. The edges are whole pixels, as the painter's.
+  const QRect pixels = area.toRect() & image_->rect();
+  const QRgb value = qRgb(color.r, color.g, color.b);
+  uchar* const bits = image_->bits();
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bits + y * image_->bytesPerLine());
+    std::fill(row + pixels.left(), row + pixels.right() + 1, value);
+  }
 }
 
 // Qt draws pens of one device pixel or less with a fast stroker that sets lines between pixel
@@ -143,12 +166,13 @@ std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, con
 // whole pixels, which at a larger scale shows as steps. Each inner point moves towards the mean
 // of its neighbours, but never by more than the half pixel the rounding may have cost, so the
 // curve stays where it was drawn and only loses its steps.
+constexpr std::size_t kCurvePoints = 8;
+
 void smoothCurve(std::vector<QPointF>& points) {
-  constexpr std::size_t kMinPoints = 8;
   constexpr std::ptrdiff_t kReach = 4;
   constexpr double kMaxShift = 0.5;
   const auto n = static_cast<std::ptrdiff_t>(points.size());
-  if (points.size() < kMinPoints) return;
+  if (points.size() < kCurvePoints) return;
   const std::vector<QPointF> rounded = points;
   for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
     const std::ptrdiff_t reach = std::min({kReach, i, n - 1 - i});
@@ -225,12 +249,14 @@ std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
   const double major = std::max(std::abs(lx), std::abs(ly));
   points.push_back(major == 0 ? QPointF(last.at[2], last.at[3]) + half
                               : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half);
+  const bool curve = points.size() >= kCurvePoints;
   smoothCurve(points);
   dropStraightPoints(points);
 
   const double reach = std::max(1, head.penWidth) + 2.0;
   const QRectF box(-reach, -reach, recording_.width() + 2 * reach, recording_.height() + 2 * reach);
-  QPainterPath path;
+  // The visible stretches of the chain in painter units, each an open polyline.
+  std::vector<std::vector<QPointF>> stretches;
   bool open = false;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const QPointF a = points[i], b = points[i + 1];
@@ -239,9 +265,20 @@ std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
       open = false;
       continue;
     }
-    if (!open || part->first != a) path.moveTo(part->first * scale_);
-    path.lineTo(part->second * scale_);
+    if (!open || part->first != a) stretches.push_back({part->first * scale_});
+    stretches.back().push_back(part->second * scale_);
     open = part->second == b;
+  }
+  const double width = std::max(1, head.penWidth) * scale_;
+  if (curve && image_ && width > 1) {
+    for (const auto& stretch : stretches)
+      strokeCurve(*image_, stretch, width, toQColor(head.penColor));
+    return end;
+  }
+  QPainterPath path;
+  for (const auto& stretch : stretches) {
+    path.moveTo(stretch.front());
+    for (std::size_t i = 1; i < stretch.size(); ++i) path.lineTo(stretch[i]);
   }
   if (!path.isEmpty()) stroke(path, head);
   return end;
@@ -333,11 +370,17 @@ void RecordingPainter::text(const CanvasOp& op) {
   const QString shown = FontCache::shownText(font, op.text);
   const QPointF baseline(snap(x), snap(y + font.cell.ascent));
   const double pixels = font.font.pixelSize() * scale_;
+  const std::string key = op.fontName + '\n' + std::to_string(op.fontHeight) + '\n';
   if (std::abs(pixels - std::round(pixels)) < 1e-6) {
-    QFont scaled = font.font;
-    scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    painter_.setFont(scaled);
-    painter_.drawText(baseline, shown);
+    const int size = std::max(1, static_cast<int>(std::lround(pixels)));
+    glyphRuns()
+        .font(key + std::to_string(size),
+              [&] {
+                QFont scaled = font.font;
+                scaled.setPixelSize(size);
+                return GlyphRuns::Font(scaled);
+              })
+        .draw(painter_, baseline, shown);
     return;
   }
   // A size between whole pixels: the font is drawn through the painter's scale instead, which
@@ -345,8 +388,7 @@ void RecordingPainter::text(const CanvasOp& op) {
   painter_.save();
   painter_.translate(baseline);
   painter_.scale(scale_, scale_);
-  painter_.setFont(font.font);
-  painter_.drawText(QPointF(0, 0), shown);
+  glyphRuns().font(key, [&] { return GlyphRuns::Font(font.font); }).draw(painter_, {}, shown);
   painter_.restore();
 }
 
@@ -371,5 +413,6 @@ void renderRecording(QImage& image, const CanvasRecording& recording, double sca
                      std::max(ops.front().at[1], ops.front().at[3]) >= recording.height();
   if (!wiped) image.fill(Qt::white);
   QPainter painter(&image);
-  paintRecording(painter, recording, scale);
+  // The painter has made the image its own, so the curves can share its memory.
+  RecordingPainter(painter, recording, scale, &image).paint();
 }
