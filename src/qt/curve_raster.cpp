@@ -37,8 +37,8 @@ std::pair<int, int> coverRow(const Segment& s, int y, double radius, int width,
     lo = std::max(lo, x - half);
     hi = std::min(hi, x + half);
   }
-  const int left = static_cast<int>(std::floor(std::max(lo - 0.5, 0.0)));
-  const int right = static_cast<int>(std::ceil(std::min(hi - 0.5, width - 1.0)));
+  const int left = static_cast<int>(std::floor(std::clamp(lo - 0.5, 0.0, width + 0.0)));
+  const int right = static_cast<int>(std::ceil(std::clamp(hi - 0.5, -1.0, width - 1.0)));
   if (left > right) return {left, right};
   const double vx = left + 0.5 - s.from.x(), vy = cy - s.from.y();
   double at = vx * ux + vy * uy;

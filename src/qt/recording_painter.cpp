@@ -90,11 +90,17 @@ void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t ri
   // Straight into the image: the painter's fill costs a call per row, which for the grid's
   // thin vertical lines is most of their time. The edges are whole pixels, as the painter's.
   const QRect pixels = area.toRect() & image_->rect();
+  if (pixels.isEmpty()) return;
   const QRgb value = qRgb(color.r, color.g, color.b);
-  uchar* const bits = image_->bits();
-  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bits + y * image_->bytesPerLine());
-    std::fill(row + pixels.left(), row + pixels.right() + 1, value);
+  const qsizetype stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  QRgb* row = reinterpret_cast<QRgb*>(image_->bits()) + pixels.top() * stride + pixels.left();
+  const int width = pixels.width();
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y, row += stride) {
+    if (width <= 4) {
+      for (int x = 0; x < width; ++x) row[x] = value;
+    } else {
+      std::fill(row, row + width, value);
+    }
   }
 }
 

@@ -113,6 +113,8 @@ TEST(CurveRasterEdges, OutsideAndDegenerateCurvesAreSafe) {
   QImage untouched = background(Qt::white);
   const QImage before = untouched;
   strokeCurve(untouched, {{50, 200}, {60, 300}}, 4, Qt::black);
+  strokeCurve(untouched, {{1e12, 20}, {2e12, 80}}, 4, Qt::black);
+  strokeCurve(untouched, {{-2e12, 20}, {-1e12, 80}}, 4, Qt::black);
   strokeCurve(untouched, {{std::nan(""), 10}, {20, std::nan("")}}, 4, Qt::black);
   strokeCurve(untouched, {{30, 30}}, 4, Qt::black);
   EXPECT_EQ(untouched, before);
