@@ -65,6 +65,11 @@ std::unique_ptr<QMainWindow> makeBareWindow() {
     item->setCheckable(true);
   }
   menu->actions().front()->setChecked(true);
+  QMenu* helps = window->menuBar()->addMenu(QStringLiteral("Hilfen"));
+  for (const char* caption : {"Teilergebnisse markieren", "Tipps bei typischen Fehlern",
+                              "Eigene Lösung im Graphen zeigen", "Lösungsweg zeigen"}) {
+    helps->addAction(QString::fromUtf8(caption))->setCheckable(true);
+  }
 
   window->move(36, 31);
   window->resize(886, 531 + window->menuBar()->sizeHint().height());

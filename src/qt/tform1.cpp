@@ -1,7 +1,6 @@
 #include "tform1.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "accessibility.h"
+#include "app_icon.h"
 #include "exercise/exercise_text.h"
 #include "font_mapping.h"
 #include "mnemonic_style.h"
@@ -55,14 +55,6 @@ QPushButton* makeButton(QWidget* form, const char* name, const QString& caption,
   // Enter on a focused button presses it, as pupils expect on the keyboard.
   button->setAutoDefault(true);
   return button;
-}
-
-// Every size rendered from the one icon drawing, so the desktop never has to scale one.
-QIcon appIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-  return icon;
 }
 
 int zoomed(int classic, double zoom) {
@@ -158,13 +150,14 @@ void TForm1::buildControls(QWidget* form) {
 void TForm1::buildMenu() {
   // Alt+A opens the menu through the mnemonic; its underline shows while Alt is held.
   new MnemonicStyle(menuBar());
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
-  Aufgabentypen1->setObjectName("Aufgabentypen1");
   // The bar would take the window's font from the window, the drop-down the platform's menu
-  // font: both show the latter, whole, with nothing of the window's font mixed in.
-  QFont menuFont = QApplication::font(Aufgabentypen1);
+  // font: both show the latter, whole, with nothing of the window's font mixed in. Set before
+  // the menus come, so that nothing is laid out twice.
+  QFont menuFont = QApplication::font("QMenu");
   menuFont.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menuFont);
+  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
+  Aufgabentypen1->setObjectName("Aufgabentypen1");
   Aufgabentypen1->setFont(menuFont);
   // F10 opens it too, as in other desktop programs, from anywhere in the window.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);

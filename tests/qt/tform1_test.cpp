@@ -93,6 +93,10 @@ TEST_F(WindowTest, IconHasEverySizeOfTheDrawing) {
     EXPECT_EQ(form.windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(kFormat), image)
         << size;
   }
+  // Between the rendered sizes the next larger one is made smaller; none is blown up.
+  EXPECT_EQ(form.windowIcon().pixmap(QSize(20, 20)).size(), QSize(20, 20));
+  EXPECT_EQ(form.windowIcon().pixmap(QSize(512, 512)).size(), QSize(256, 256));
+  EXPECT_EQ(form.windowIcon().availableSizes().size(), 6);
 }
 
 TEST_F(WindowTest, OnlyTheFirstCheckScores) {
