@@ -15,9 +15,10 @@ echo "# $(date '+%Y-%m-%d %H:%M %Z'), $(nproc) cores, load average $(cut -d' ' -
 "$build/bench/tarvenkolm_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 --benchmark_out="$out/timings.json" --benchmark_out_format=json "$@" |
   tee "$out/timings.txt"
-LC_ALL=C awk '$1 == "Startup_FirstFrame/bare_window_median" { bare = $2 }
-     $1 == "Startup_FirstFrame/trainer_median" { trainer = $2 }
-     END { if (bare > 0) printf "start-up: trainer / bare window = %.3f (goal <= 1.15)\n", trainer / bare }' \
+LC_ALL=C awk '$1 == "Startup_FirstFrame/both_in_turn/manual_time_median" {
+       for (i = 1; i <= NF; ++i) if ($i ~ /^trainer_over_bare=/) { split($i, kv, "="); ratio = kv[2] }
+     }
+     END { if (ratio > 0) printf "start-up: trainer / bare window, in turn = %.3f (goal <= 1.15)\n", ratio }' \
   "$out/timings.txt"
 
 probe="$build/bench/tarvenkolm_memory"
