@@ -171,22 +171,40 @@ std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, con
 // A curve of many short lines (a function plotted column by column) has its points rounded to
 // whole pixels, which at a larger scale shows as steps. Each inner point moves towards the mean
 // of its neighbours, but never by more than the half pixel the rounding may have cost, so the
-// curve stays where it was drawn and only loses its steps.
+// curve stays where it was drawn and only loses its steps. A sharp corner (where a curve's
+// lead-in from outside the picture meets its first column) stays where it is, and no mean
+// reaches across it, or the curve would bend towards the lead-in.
 constexpr std::size_t kCurvePoints = 8;
 
 void smoothCurve(std::vector<QPointF>& points) {
   constexpr std::ptrdiff_t kReach = 4;
   constexpr double kMaxShift = 0.5;
+  constexpr double kCornerCosine = 0.2;  // a turn of more than about 78 degrees
   const auto n = static_cast<std::ptrdiff_t>(points.size());
   if (points.size() < kCurvePoints) return;
   const std::vector<QPointF> rounded = points;
+  auto at = [&](std::ptrdiff_t i) { return rounded[static_cast<std::size_t>(i)]; };
+  std::vector<bool> corner(points.size(), false);
+  corner.front() = corner.back() = true;
   for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
-    const std::ptrdiff_t reach = std::min({kReach, i, n - 1 - i});
+    const QPointF in = at(i) - at(i - 1), out = at(i + 1) - at(i);
+    const double dot = QPointF::dotProduct(in, out);
+    const double squares = QPointF::dotProduct(in, in) * QPointF::dotProduct(out, out);
+    corner[static_cast<std::size_t>(i)] =
+        squares > 0 && (dot < 0 || dot * dot < kCornerCosine * kCornerCosine * squares);
+  }
+  std::ptrdiff_t before = 0;  // the last corner at or before i
+  for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
+    if (corner[static_cast<std::size_t>(i)]) {
+      before = i;
+      continue;
+    }
+    std::ptrdiff_t after = i + 1;
+    while (after - i < kReach && !corner[static_cast<std::size_t>(after)]) ++after;
+    const std::ptrdiff_t reach = std::min({kReach, i - before, after - i});
     QPointF sum(0, 0);
-    for (std::ptrdiff_t k = i - reach; k <= i + reach; ++k)
-      sum += rounded[static_cast<std::size_t>(k)];
-    const QPointF shift =
-        sum / static_cast<double>(2 * reach + 1) - rounded[static_cast<std::size_t>(i)];
+    for (std::ptrdiff_t k = i - reach; k <= i + reach; ++k) sum += at(k);
+    const QPointF shift = sum / static_cast<double>(2 * reach + 1) - at(i);
     points[static_cast<std::size_t>(i)] += QPointF(std::clamp(shift.x(), -kMaxShift, kMaxShift),
                                                    std::clamp(shift.y(), -kMaxShift, kMaxShift));
   }

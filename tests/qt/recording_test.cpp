@@ -238,4 +238,25 @@ TEST(RecordingTest, FarAwayLinesKeepTheirVisiblePartAtAnyScale) {
   }
 }
 
+// A plotted curve comes in from a corner outside the picture. At a larger scale its smoothing
+// must not bend the curve's first columns towards that lead-in: a level curve stays level.
+TEST(RecordingTest, SmoothingKeepsALevelCurveLevelNextToItsLeadIn) {
+  RecordingCanvas canvas(60, 40);
+  canvas.moveTo(-1, 41);
+  for (int x = 0; x < 60; ++x) canvas.lineTo(x, 10);
+  const QImage image = painted(canvas.recording(), 2);
+  // The ink's height in each device column, weighted by how dark it is.
+  auto inkRow = [&](int x) {
+    double weight = 0, sum = 0;
+    for (int y = 0; y < 60; ++y) {
+      const double ink = 255 - qGray(image.pixel(x, y));
+      weight += ink;
+      sum += ink * (y + 0.5);
+    }
+    return sum / weight;
+  };
+  const double level = inkRow(100);
+  for (int x = 3; x < 30; ++x) EXPECT_NEAR(inkRow(x), level, 0.1) << "column " << x;
+}
+
 }  // namespace
