@@ -28,7 +28,7 @@ constexpr std::int64_t kFarMargin = 1 << 16;
 class RecordingPainter {
  public:
   // 'image', if given, is the painter's device, unshared, with no transform or clip on the
-  // painter: curves are then drawn straight into it.
+  // painter: curves and fills are then drawn straight into it.
   RecordingPainter(QPainter& painter, const CanvasRecording& recording, double scale,
                    QImage* image = nullptr)
       : painter_(painter), recording_(recording), scale_(scale), fonts_(fonts()), image_(image) {}
@@ -93,9 +93,10 @@ void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t ri
   if (pixels.isEmpty()) return;
   const QRgb value = qRgb(color.r, color.g, color.b);
   const qsizetype stride = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  QRgb* row = reinterpret_cast<QRgb*>(image_->bits()) + pixels.top() * stride + pixels.left();
+  QRgb* const corner = reinterpret_cast<QRgb*>(image_->bits()) + pixels.left();
   const int width = pixels.width();
-  for (int y = pixels.top(); y <= pixels.bottom(); ++y, row += stride) {
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    QRgb* const row = corner + y * stride;
     if (width <= 4) {
       for (int x = 0; x < width; ++x) row[x] = value;
     } else {
