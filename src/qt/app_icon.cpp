@@ -1,9 +1,12 @@
 #include "app_icon.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -35,8 +38,16 @@ class AppIconEngine : public QIconEngine {
     const QSize actual = actualSize(size, mode, state);
     if (actual.isEmpty()) return {};
     const QPixmap& source = rendered(actual.width());
-    if (source.size() == actual) return source;
-    return source.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap sized = source.size() == actual ? source
+                                                  : source.scaled(actual, Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation);
+    // Disabled or selected, as the style shows any other icon in that state.
+    if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+      return sized;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QPixmap styled = QApplication::style()->generatedIconPixmap(mode, sized, &option);
+    return styled.isNull() ? sized : styled;
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {

@@ -97,6 +97,9 @@ TEST_F(WindowTest, IconHasEverySizeOfTheDrawing) {
   EXPECT_EQ(form.windowIcon().pixmap(QSize(20, 20)).size(), QSize(20, 20));
   EXPECT_EQ(form.windowIcon().pixmap(QSize(512, 512)).size(), QSize(256, 256));
   EXPECT_EQ(form.windowIcon().availableSizes().size(), 6);
+  // Disabled, it is drawn as the style draws disabled icons.
+  EXPECT_NE(form.windowIcon().pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
+            form.windowIcon().pixmap(QSize(32, 32)).toImage());
 }
 
 TEST_F(WindowTest, OnlyTheFirstCheckScores) {
