@@ -238,6 +238,10 @@ void TForm1::bt_okClick() {
 void TForm1::bt_solveClick() {
   if (!problem) return;  // no solution to show before the first exercise
   if (!helps->showSolution(*problem, *Image1, *Image2, kTextMargin)) problem->showSolution();
+  // Once the answers are out, a graph that was to be read may name its function.
+  const std::string solvedGraph = solvedGraphText(*problem);
+  if (solvedGraph != graphText(*problem))
+    Image2->setAccessibleDescription(QString::fromStdString(solvedGraph));
   scorable = false;
   showScore();
   bt_ok->setEnabled(false);

@@ -140,10 +140,16 @@ def main():
         check(any(re.fullmatch(r"y = .*", line) for line in lines) and
               not any(c in (task or "") for c in "\\{}~"),
               "its formula line reads linearly", lines[1:2])
+        # The first exercise asks for parameters read off the graph: the description gives
+        # what the picture shows (points such as "(0|-2)"), never the equation.
         graph = wait_for(lambda: image2.description)
         check(bool(graph) and graph.startswith(
-            "Koordinatensystem, x von -6 bis 6, y von -4 bis 5\ny = "),
+            "Koordinatensystem, x von -6 bis 6, y von -4 bis 5\nDer Graph "),
             "Image2 describes the graph", graph)
+        check(re.search(r"\(-?\d+(,\d+)?\|-?\d+(,\d+)?\)", graph or "") is not None and
+              "^" not in (graph or "") and
+              not any(line.startswith("y =") for line in (graph or "").split("\n")),
+              "it names points, not the function", graph)
         boxes = wait_for(lambda: answer_boxes(app))
         names = [box.name for box in boxes or []]
         check(len(names) == 2 and all(re.fullmatch(r"[abcd]=", n) for n in names),
@@ -173,6 +179,16 @@ def main():
             again = wait_for(lambda: light_events(events) >= 2, 5)
             check(bool(again) and light.description == "falsch",
                   "a second wrong check is announced again", (light.description, events))
+
+        # "Lösung zeigen" gives the answers away, and with them the graph's function.
+        solve = named(app, "Lösung zeigen", "push button")
+        check(solve is not None, "solution button found by its name", solve and solve.name)
+        if solve is not None:
+            solve.queryAction().doAction(0)
+            solved = wait_for(lambda: "\ny = " in (image2.description or "") and
+                              image2.description, 5)
+            check(bool(solved) and solved.startswith(graph + "\ny = ") and "^" in solved,
+                  "after the solution the graph names its function", solved or image2.description)
 
         # The menu opens from the keyboard: F10, and Alt+A through its mnemonic.
         def menu_open():

@@ -68,9 +68,12 @@ TEST_F(AccessibilityTest, EachExerciseDescribesItsPicturesAndNamesItsBoxes) {
     EXPECT_TRUE(description(form.Image1).startsWith(QString::fromStdString(problem.taskText)));
     if (tag == 1) {
       EXPECT_TRUE(description(form.Image1).contains("\ny = ")) << "the formula line, linear";
+      // Read off like the picture, not told: no equation.
+      EXPECT_EQ(description(form.Image2), QString::fromStdString(graphText(problem)));
       EXPECT_TRUE(description(form.Image2)
-                      .startsWith("Koordinatensystem, x von -6 bis 6, y von -4 bis 5\ny = "))
+                      .startsWith("Koordinatensystem, x von -6 bis 6, y von -4 bis 5\nDer Graph "))
           << description(form.Image2).toStdString();
+      EXPECT_FALSE(description(form.Image2).contains('^'));
     } else {
       EXPECT_EQ(description(form.Image2), "");
     }
@@ -101,6 +104,16 @@ TEST_F(AccessibilityTest, TheLightTellsEveryResult) {
 
   form.bt_weiterClick();
   EXPECT_EQ(description(form.Shape1), "noch nicht geprüft");
+}
+
+TEST_F(AccessibilityTest, ShownSolutionNamesTheGraphsFunction) {
+  onlyTag(1);
+  form.bt_weiterClick();
+  const QString reading = description(form.Image2);
+  form.bt_solveClick();
+  EXPECT_EQ(description(form.Image2), QString::fromStdString(solvedGraphText(*form.problem)));
+  EXPECT_TRUE(description(form.Image2).startsWith(reading + "\ny = "))
+      << description(form.Image2).toStdString();
 }
 
 TEST_F(AccessibilityTest, MenuOpensFromTheKeyboard) {

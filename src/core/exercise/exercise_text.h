@@ -10,6 +10,11 @@
 // line; empty parts are left out.
 std::string exerciseText(const TProblem& problem);
 
-// The coordinate system's range and each plotted function, one per line; empty while nothing
-// is plotted (before display, or for an exercise without a graph).
+// The coordinate system's range, then one line per plotted function; empty while nothing is
+// plotted (before display, or for an exercise without a graph). Where the task is to read the
+// parameters off the graph, the curve is described by what a pupil reads off it
+// (curveReadingText, with the points the worked solution reads off), never by its equation.
 std::string graphText(const TProblem& problem);
+
+// graphText once the solution is shown: a graph to be read also names its function.
+std::string solvedGraphText(const TProblem& problem);
