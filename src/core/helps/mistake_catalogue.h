@@ -22,7 +22,10 @@ struct MistakeEntry {
   // Value: the typed answers match the mistaken ones within isClose.
   // NotPositive: the typed answer in the box with a value is 0 or less (that value is unused),
   // for a quantity that is always positive.
-  enum class Match { Value, NotPositive } match;
+  // NearRight: like Value, also where the mistaken value itself lies within the tolerance of
+  // the right one (a value recomputed from a rounded number, whose rounding by the pupil is not
+  // accepted). With Value such an entry never fires.
+  enum class Match { Value, NotPositive, NearRight } match;
   MistakenAnswers (*mistaken)(const ExerciseFacts& facts, const std::vector<long double>& expected);
   const char* tip;
 };

@@ -59,7 +59,9 @@ bool entryMatches(const MistakeEntry& entry, const TProblem& problem,
     if (!parseAnswer(typed[box], value)) return false;
     if (entry.match == MistakeEntry::Match::NotPositive) {
       if (value > 0) return false;
-    } else if (isClose(*mistaken[box], expected[box]) || !isClose(value, *mistaken[box])) {
+    } else if ((entry.match == MistakeEntry::Match::Value &&
+                isClose(*mistaken[box], expected[box])) ||
+               !isClose(value, *mistaken[box])) {
       return false;
     }
     any = true;
