@@ -219,6 +219,11 @@ TEST(MistakeTipsInClass, EachTypicalMistakeGetsTheTipThatNamesIt) {
         wrong = wrong ||
                 judgeAnswer((*typed)[box], problem->answerValues[box]) != AnswerResult::Accepted;
       if (!wrong) continue;
+      // A mistake that happens to give a rounding of the right answer gets the rounding tip.
+      bool rounding = false;
+      for (std::size_t box = 0; box < typed->size(); ++box)
+        rounding = rounding || roundedTooCoarsely((*typed)[box], expected(*problem, box));
+      if (rounding) continue;
       ++applied;
       const auto tip = mistakeTip(*problem, *typed);
       if (tip && tip->starts_with(c.tipStart)) ++named;

@@ -207,6 +207,38 @@ TEST(MistakeTips, RightAnswersNeverGetATip) {
   EXPECT_GT(fractions, 1000);
 }
 
+// A one-digit rounding of the right answer that happens to equal a mistake's value is a
+// rounding: it gets the rounding tip, not the mistake's.
+TEST(MistakeTips, CoincidenceOfARoundingWithAMistakeGetsTheRoundingTip) {
+  int coincidences = 0;
+  for (int kind = 1; kind <= kKindCount; ++kind) {
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+      SeededRandom random(seed);
+      const auto problem = createProblem(kind, random);
+      const auto expected = expectedOf(*problem);
+      for (const MistakeEntry& entry : mistakeCatalogue()) {
+        if (!(entry.kinds & kindBit(kind)) || entry.match == MistakeEntry::Match::NotPositive)
+          continue;
+        const MistakenAnswers mistaken = entry.mistaken(problem->facts, expected);
+        for (std::size_t box = 0; box < expected.size(); ++box) {
+          if (!mistaken[box] || expected[box] == 0) continue;
+          std::vector<std::string> typed = problem->answerValues;
+          typed[box] = significant(expected[box], 1, ',');
+          double value = 0;
+          if (judgeAnswer(typed[box], problem->answerValues[box]) == AnswerResult::Accepted ||
+              !roundedTooCoarsely(typed[box], expected[box]) || !parseAnswer(typed[box], value) ||
+              !isClose(value, *mistaken[box]))
+            continue;
+          ++coincidences;
+          EXPECT_EQ(mistakeTip(*problem, typed), kRoundingTip)
+              << entry.name << " kind " << kind << " seed " << seed << " " << typed[box];
+        }
+      }
+    }
+  }
+  EXPECT_GT(coincidences, 10);
+}
+
 // One right and one wrong box: a tip can only come from the wrong one, never from the box
 // that is right.
 TEST(MistakeTips, AcceptedBoxNeverExplainsTheWrongOne) {
@@ -341,15 +373,30 @@ TEST(RoundedTooCoarsely, OnlyARoundingOrCutOfTheExpectedValue) {
     bool coarse;
   };
   const Case cases[] = {
-      {"0,72", 0.7159L, true},    {"37,7", 37.66L, true},    {"38", 37.66L, true},
+      {"0,72", 0.7159L, true},
+      {"37,7", 37.66L, true},
+      {"38", 37.66L, true},
       {"0,71", 0.7159L, true},     // cut instead of rounded
       {"0,7159", 0.7159L, false},  // accepted
       {"2,05", 2, false},          // not what 2 rounds to
       {"0,7", 0.76L, false},       // more than 5 % off
-      {"3400", 3412, true},       {"3000", 3012, true},      {"3,4", 3.46L, true},  // cut
+      {"3400", 3412, true},
+      {"3000", 3012, true},
+      {"3,4", 3.46L, true},   // cut
       {"3500", 3412, false},  // neither a rounding nor a cut of 3412
-      {"3,5", 3.44L, false},      {"-0,72", -0.7159L, true}, {"0,72", -0.7159L, false},
-      {"7E-1", 0.7159L, false},   {"1/3", 0.3334L, false},   {"abc", 1, false},
+      {"3,5", 3.44L, false},
+      {"-0,72", -0.7159L, true},
+      {"0,72", -0.7159L, false},
+      {"7E-1", 0.7159L, false},
+      {"1/3", 0.3334L, false},
+      {"abc", 1, false},
+      // One significant digit: a rounding counts however far off, a cut only within 5 %.
+      {"2", 1.6L, true},
+      {"0,2", 0.17L, true},
+      {"2", 1.5L, false},  // halfway: a rounding of neither side
+      {"3000", 2600, true},
+      {"0,1", 0.16L, false},
+      {"2", 2.6L, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(roundedTooCoarsely(c.typed, c.expected), c.coarse) << c.typed;

@@ -23,7 +23,7 @@ std::optional<std::string> mistakeTip(const TProblem& problem,
 std::optional<std::string> numberAlone(std::string_view typed);
 
 // The typed text is a rounding (or cut) of the expected value to the digits typed, within 5 %
-// of it but not accepted.
+// of it but not accepted; or a rounding to one significant digit, however far off.
 bool roundedTooCoarsely(std::string_view typed, long double expected);
 
 inline constexpr const char* kNumberAloneTip =
