@@ -167,7 +167,7 @@ const Case kCases[] = {
        const long double x = std::log(-f.c.value / f.a.value) / std::log(f.b.value) + f.s.value;
        return Typed{roundedText(x), "0"};
      },
-     "Vorzeichen der Verschiebung verwechselt?"},
+     "Vorzeichen der Verschiebung?"},
     {"y-axis: c left out", 14, 4000,
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& f = facts<IntersectionFacts>(p);

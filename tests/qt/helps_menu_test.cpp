@@ -32,6 +32,8 @@ const Draws kPoints = {4, 3, 3, 0, 2};    // P(0|2), Q(2|18): a = 2, b = 3
 const Draws kEquation = {5, 0, 1, 1, 5};  // 9 = 3^x: x = 2
 // 15 °C into 36 °C, the difference halving in 5 minutes: 30,75 °C after 10 minutes.
 const Draws kCooling = {12, 0, 3, 0, 0, 0, 8, 0};
+// y = 2^x and y = 2·3^x meet at x = ln 2 / ln(2/3) = -1,7095.
+const Draws kTwoGraphs = {13, 0, 0, 0, 2, 2, 2, 0};
 
 bool isRed(QColor c) {
   return c.red() > 200 && c.green() < 80 && c.blue() < 80;
@@ -261,6 +263,19 @@ TEST(HelpsMenu, TipAppearsBelowTheBoxesOnlyForAKnownMistake) {
   w.check(reciprocal);
   w.form->bt_solve->click();
   EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "the solution takes the tip";
+}
+
+// Below the two graphs' formulas there is little room: a tip for them is short enough to show.
+TEST(HelpsMenu, TipForTwoGraphsFitsBelowTheBoxes) {
+  HelpsWindow w;
+  w.form->helps->TippsbeitypischenFehlern1->trigger();
+  w.next(kTwoGraphs);
+  ASSERT_EQ(w.form->problem->answerValues[0].substr(0, 7), "-1,7095");
+  const Typed upsideDown = {"1,7095", "0,3058"};
+  EXPECT_EQ(mistakeTip(*w.form->problem, upsideDown),
+            "Quotient umgedreht? Basis und Faktor der ersten Funktion stehen oben.");
+  w.check(upsideDown);
+  EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 50);
 }
 
 TEST(HelpsMenu, OwnCurveIsRedOnTheGraphUntilTheNextExercise) {

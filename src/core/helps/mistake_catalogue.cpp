@@ -434,8 +434,7 @@ const std::vector<MistakeEntry>& mistakeCatalogue() {
   static const char* const kDifference =
       "Das ist die Temperaturdifferenz zur Umgebung; gefragt ist die Temperatur.";
   static const char* const kShiftSign =
-      "Vorzeichen der Verschiebung verwechselt? Setze den Exponenten so ein, wie er in der "
-      "Funktion steht, mit seinem Vorzeichen.";
+      "Vorzeichen der Verschiebung? Setze den Exponenten mit seinem Vorzeichen ein.";
   static const std::vector<MistakeEntry> table = {
       // Graph reading (1-3) and two points (5). Both boxes swapped explains a base of 0 or
       // less in the first box too: the swap is named first.
@@ -562,15 +561,12 @@ const std::vector<MistakeEntry>& mistakeCatalogue() {
       // Intersections (14). With equal factors the upside-down ratio and the flipped shifts
       // give the same x: the ratio is named.
       {"shift left out", kinds({14}), Match::Value, intersectionShift<0>,
-       "Verschiebung vergessen? Im Exponenten steht x zusammen mit der Zahl, um die verschoben "
-       "ist."},
+       "Verschiebung vergessen? Im Exponenten steht x plus die Verschiebung."},
       {"base ratio upside down", kinds({14}), Match::Value, intersectionRatioInverted,
-       "Quotient umgedreht? Teilst du durch die zweite Funktion, stehen Basis und Faktor der "
-       "ersten beide im Zähler."},
+       "Quotient umgedreht? Basis und Faktor der ersten Funktion stehen oben."},
       {"sign of the shift", kinds({14}), Match::Value, intersectionShift<-1>, kShiftSign},
       {"offset left out", kinds({14}), Match::Value, intersectionOffsetLeftOut,
-       "Die Zahl am Ende vergessen? Sie verschiebt den Graphen nach oben oder unten und gehört "
-       "zum y-Wert dazu."},
+       "Die Zahl am Ende vergessen? Sie gehört zum y-Wert dazu."},
   };
   return table;
 }
