@@ -31,6 +31,8 @@ struct MistakeEntry {
 };
 
 // All entries, in the order they are tried: within a family, the more specific diagnosis
-// first (a negative base explains a flipped sign of a too; b and c swapped, which both boxes
-// show, before 1/b, which one box shows).
+// first (b and c swapped, which both boxes show, before a base of 0 or less and 1/b, which one
+// box shows; a negative base explains a flipped sign of a too). An entry covers only the
+// exercises whose case its tip describes (the signs of power and base, a decrease stated
+// instead of a half-life, the earth's percentage).
 const std::vector<MistakeEntry>& mistakeCatalogue();
