@@ -4,9 +4,9 @@
 
 #include "accessibility.h"
 #include "exercise/exercise_text.h"
-#include "exercise/solutions/solution_drawing.h"
 #include "exercise/solutions/worked_solution.h"
 #include "formula/linear_text.h"
+#include "helps/expected_values.h"
 #include "helps/help_drawing.h"
 
 namespace {
@@ -36,9 +36,11 @@ QStringList verdictLines(const TProblem& problem, const HelpsAfterCheck& verdict
 // The expected values beside the boxes, then the steps drawn, formulas in linear form.
 QStringList solutionLines(const TProblem& problem, int stepsDrawn) {
   QStringList lines;
+  const std::vector<std::string> typed = typedAnswers(problem);
   for (std::size_t i = 0; i < problem.answerLabels.size() && i < problem.answerValues.size(); ++i)
     lines << answerBoxName(problem.answerLabels[i]) + " " +
-                 QString::fromStdString(problem.answerValues[i]);
+                 QString::fromStdString(
+                     expectedValueText(problem, i, i < typed.size() ? typed[i] : "", false));
   const WorkedSolution solution = workedSolution(problem);
   for (int i = 0; i < stepsDrawn && i < static_cast<int>(solution.steps.size()); ++i) {
     const SolutionStep& step = solution.steps[static_cast<std::size_t>(i)];
@@ -107,9 +109,15 @@ bool HelpsMenu::showSolution(TProblem& problem, ImageWidget& exercise, ImageWidg
   // most the pupil's two-point graph: that goes.
   if (!problem.axes)
     graph.canvas().rectangle(-1, -1, graph.imageWidth() + 1, graph.imageHeight() + 1);
-  const int drawn =
-      showWorkedSolution(problem, exercise.canvas(), exercise.imageWidth(), exercise.imageHeight(),
-                         graph.canvas(), graph.imageWidth(), graph.imageHeight(), margin);
+  const HelpImages images{.exercise = exercise.canvas(),
+                          .exerciseWidth = exercise.imageWidth(),
+                          .exerciseHeight = exercise.imageHeight(),
+                          .textLeft = margin,
+                          .textRight = exercise.imageWidth() - margin,
+                          .graph = graph.canvas(),
+                          .graphWidth = graph.imageWidth(),
+                          .graphHeight = graph.imageHeight()};
+  const int drawn = showSolutionWithHelps(problem, switches(), images);
   // The steps are told with the picture they are drawn on, the values beside the boxes first.
   QStringList lines = solutionLines(problem, drawn);
   if (problem.axes) {

@@ -23,9 +23,10 @@ class HelpsMenu : public QObject {
   // After "Überprüfen" (light and score are done): marks, tip and the pupil's curve.
   void afterCheck(const TProblem& problem, ImageWidget& exercise, ImageWidget& graph, int left,
                   int right);
-  // "Lösung zeigen" with the helps: the marks and the tip go, as they would no longer fit the
-  // boxes; with "Lösungsweg zeigen" on, the worked solution is shown and the expected values
-  // go beside the boxes, the pupil's text stays. False: the window shows the solution itself.
+  // "Lösung zeigen" with the helps: the marks and the tip go; with "Lösungsweg zeigen" on, the
+  // worked solution is shown, the pupil's text stays and only right answers turn lime, the
+  // expected values go beside the boxes and, with the marks on, the marks come back for the
+  // answers in the boxes. False: the window shows the solution itself.
   bool showSolution(TProblem& problem, ImageWidget& exercise, ImageWidget& graph, int margin);
   // A new exercise: both images were wiped, nothing of the helps is left on them.
   void afterNext();

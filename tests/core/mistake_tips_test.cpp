@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +40,11 @@ std::optional<std::vector<std::string>> typedMistake(const MistakeEntry& entry,
     if (entry.match == MistakeEntry::Match::NotPositive) {
       typed[box] = roundedText(-expected[box]);
     } else {
-      if (isClose(*mistaken[box], expected[box])) return std::nullopt;
+      if (entry.match == MistakeEntry::Match::Value && isClose(*mistaken[box], expected[box]))
+        return std::nullopt;
       typed[box] = roundedText(*mistaken[box]);
+      if (judgeAnswer(typed[box], problem.answerValues[box]) == AnswerResult::Accepted)
+        return std::nullopt;
     }
     any = true;
   }
@@ -44,45 +52,191 @@ std::optional<std::vector<std::string>> typedMistake(const MistakeEntry& entry,
   return typed;
 }
 
-// Every entry of the catalogue, for every kind it names, fires on real exercises: among
-// seeded draws of the kind, some exercise lets it apply, and typing its mistaken answers
-// gets its tip (or, where an earlier entry describes the very same answers, that one's).
-TEST(MistakeCatalogue, EveryEntryFiresOnRealExercises) {
+// The exercise's variant as far as the mistakes differ in it: the question asked and how the
+// text states its rate.
+std::string variantOf(const ExerciseFacts& facts) {
+  if (const auto* d = std::get_if<DecayFacts>(&facts.numbers))
+    return "question " + std::to_string(static_cast<int>(d->question)) +
+           (d->halfLifeGiven ? ", half-life" : ", decrease");
+  if (const auto* i = std::get_if<InterestFacts>(&facts.numbers))
+    return "question " + std::to_string(static_cast<int>(i->question));
+  if (const auto* p = std::get_if<PressureFacts>(&facts.numbers))
+    return "body " + std::to_string(p->body) + ", question " +
+           std::to_string(static_cast<int>(p->question));
+  if (const auto* c = std::get_if<CoolingFacts>(&facts.numbers))
+    return "question " + std::to_string(static_cast<int>(c->question)) +
+           (c->halvingGiven ? ", halving" : ", decrease");
+  if (const auto* x = std::get_if<IntersectionFacts>(&facts.numbers))
+    return "question " + std::to_string(static_cast<int>(x->question));
+  return "";
+}
+
+// The typed answers are explained by another tip too: they are a rounding of the right
+// answers, or the mistaken answers of an entry with another tip. Such a coincidence gets the
+// tip that comes first.
+bool alsoExplainedOtherwise(const MistakeEntry& entry, const TProblem& problem,
+                            const std::vector<std::string>& typed) {
+  const auto expected = expectedOf(problem);
+  for (std::size_t box = 0; box < typed.size(); ++box)
+    if (roundedTooCoarsely(typed[box], expected[box])) return true;
+  for (const MistakeEntry& other : mistakeCatalogue()) {
+    if (!(other.kinds & kindBit(problem.facts.kind)) || std::string(other.tip) == entry.tip ||
+        other.match == MistakeEntry::Match::NotPositive)
+      continue;
+    const MistakenAnswers mistaken = other.mistaken(problem.facts, expected);
+    bool all = true;
+    bool any = false;
+    for (std::size_t box = 0; box < typed.size() && box < mistaken.size(); ++box) {
+      if (!mistaken[box]) continue;
+      double value = 0;
+      all = all && parseAnswer(typed[box], value) && isClose(value, *mistaken[box]) &&
+            (other.match == MistakeEntry::Match::NearRight ||
+             !isClose(*mistaken[box], expected[box]));
+      any = true;
+    }
+    if (any && all) return true;
+  }
+  return false;
+}
+
+// Every entry of the catalogue, for every kind and variant it covers, fires on real
+// exercises: typing its mistaken answers (as a pupil writes them, four significant digits)
+// gets its own tip on at least 95 % of the seeded exercises it applies to, leaving out only
+// the coincidences where another tip explains the same answers; and those are few.
+TEST(MistakeCatalogue, EveryEntryGetsItsOwnTipOnRealExercises) {
+  constexpr std::uint64_t kSeeds = 3000;
   const auto& table = mistakeCatalogue();
-  for (std::size_t index = 0; index < table.size(); ++index) {
-    const MistakeEntry& entry = table[index];
-    for (int kind = 1; kind <= kKindCount; ++kind) {
+  for (int kind = 1; kind <= kKindCount; ++kind) {
+    std::vector<std::unique_ptr<TProblem>> problems;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+      SeededRandom random(seed * 31 + static_cast<std::uint64_t>(kind));
+      problems.push_back(createProblem(kind, random));
+    }
+    for (const MistakeEntry& entry : table) {
       if (!(entry.kinds & kindBit(kind))) continue;
-      int applied = 0;
-      int ownTip = 0;
-      for (std::uint64_t seed = 1; seed <= 3000 && ownTip < 5; ++seed) {
-        SeededRandom random(seed);
-        const auto problem = createProblem(kind, random);
+      struct Counts {
+        int applied = 0;
+        int clear = 0;
+        int own = 0;
+      };
+      std::map<std::string, Counts> byVariant;
+      for (const auto& problem : problems) {
         const auto typed = typedMistake(entry, *problem);
         if (!typed) continue;
-        ++applied;
-        const auto tip = mistakeTip(*problem, *typed);
-        ASSERT_TRUE(tip) << entry.name << " kind " << kind << " seed " << seed;
-        if (*tip == entry.tip) ++ownTip;
+        Counts& counts = byVariant[variantOf(problem->facts)];
+        ++counts.applied;
+        if (alsoExplainedOtherwise(entry, *problem, *typed)) continue;
+        ++counts.clear;
+        counts.own += mistakeTip(*problem, *typed) == entry.tip ? 1 : 0;
       }
-      EXPECT_GE(ownTip, 5) << entry.name << " kind " << kind << " applied " << applied;
+      EXPECT_FALSE(byVariant.empty()) << entry.name << " kind " << kind;
+      for (const auto& [variant, counts] : byVariant) {
+        if (counts.applied < 20) continue;  // too few for a share; the other variants decide
+        const std::string where = std::string(entry.name) + " kind " + std::to_string(kind) + " " +
+                                  variant + ": " + std::to_string(counts.own) + " of " +
+                                  std::to_string(counts.clear) + " of " +
+                                  std::to_string(counts.applied);
+        EXPECT_GE(counts.own * 100, counts.clear * 95) << where;
+        // Two graphs with equal factors: the upside-down ratio and the flipped shifts give the
+        // same x, a quarter of those exercises.
+        EXPECT_GE(counts.clear * 100, counts.applied * 70) << where;
+      }
     }
   }
 }
 
-// The right answer, as stored or as a pupil rounds it, never draws a tip; nor does a value
-// of a mistake whose result would be right anyway.
+// A value to the given significant digits, with a decimal comma or point.
+std::string significant(long double x, int digits, char separator) {
+  if (x == 0) return "0";
+  const int decimals =
+      std::max(0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+  std::array<char, 64> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                 static_cast<double>(x), std::chars_format::fixed, decimals)
+                       .ptr;
+  std::string text(buffer.data(), end);
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = separator;
+  return text;
+}
+
+// The value as a fraction with a denominator up to 1000, when it is one.
+std::optional<std::string> asFraction(long double x) {
+  for (long long d = 2; d <= 1000; ++d) {
+    const long double n = std::nearbyint(x * d);
+    if (std::fabs(x * d - n) < 1e-9L * d && std::fmod(n, d) != 0)
+      return decimalText(static_cast<long long>(n)) + "/" + decimalText(d);
+  }
+  return std::nullopt;
+}
+
+// The right answer in every form a pupil types it (as stored, rounded to four or five
+// significant digits, with a comma or a point, as a fraction) is accepted and never draws a
+// tip.
 TEST(MistakeTips, RightAnswersNeverGetATip) {
+  int fractions = 0;
   for (int kind = 1; kind <= kKindCount; ++kind) {
     for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
       SeededRandom random(seed * 7919 + static_cast<std::uint64_t>(kind));
       const auto problem = createProblem(kind, random);
+      const auto expected = expectedOf(*problem);
+      std::vector<std::vector<std::string>> forms = {problem->answerValues};
+      for (int digits : {4, 5})
+        for (char separator : {',', '.'}) {
+          std::vector<std::string> typed;
+          for (long double x : expected) typed.push_back(significant(x, digits, separator));
+          forms.push_back(typed);
+        }
       std::vector<std::string> rounded;
-      for (long double x : expectedOf(*problem)) rounded.push_back(roundedText(x));
-      ASSERT_FALSE(mistakeTip(*problem, problem->answerValues)) << kind << " " << seed;
-      ASSERT_FALSE(mistakeTip(*problem, rounded)) << kind << " " << seed;
+      std::vector<std::string> fraction;
+      for (long double x : expected) {
+        rounded.push_back(roundedText(x));
+        const auto f = asFraction(x);
+        fraction.push_back(f.value_or(roundedText(x)));
+        fractions += f ? 1 : 0;
+      }
+      forms.push_back(rounded);
+      forms.push_back(fraction);
+      for (const auto& typed : forms) {
+        for (std::size_t box = 0; box < typed.size(); ++box)
+          ASSERT_EQ(judgeAnswer(typed[box], problem->answerValues[box]), AnswerResult::Accepted)
+              << kind << " " << seed << " " << typed[box];
+        ASSERT_FALSE(mistakeTip(*problem, typed)) << kind << " " << seed << " " << typed[0];
+      }
     }
   }
+  EXPECT_GT(fractions, 1000);
+}
+
+// A one-digit rounding of the right answer that happens to equal a mistake's value is a
+// rounding: it gets the rounding tip, not the mistake's.
+TEST(MistakeTips, CoincidenceOfARoundingWithAMistakeGetsTheRoundingTip) {
+  int coincidences = 0;
+  for (int kind = 1; kind <= kKindCount; ++kind) {
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+      SeededRandom random(seed);
+      const auto problem = createProblem(kind, random);
+      const auto expected = expectedOf(*problem);
+      for (const MistakeEntry& entry : mistakeCatalogue()) {
+        if (!(entry.kinds & kindBit(kind)) || entry.match == MistakeEntry::Match::NotPositive)
+          continue;
+        const MistakenAnswers mistaken = entry.mistaken(problem->facts, expected);
+        for (std::size_t box = 0; box < expected.size(); ++box) {
+          if (!mistaken[box] || expected[box] == 0) continue;
+          std::vector<std::string> typed = problem->answerValues;
+          typed[box] = significant(expected[box], 1, ',');
+          double value = 0;
+          if (judgeAnswer(typed[box], problem->answerValues[box]) == AnswerResult::Accepted ||
+              !roundedTooCoarsely(typed[box], expected[box]) || !parseAnswer(typed[box], value) ||
+              !isClose(value, *mistaken[box]))
+            continue;
+          ++coincidences;
+          EXPECT_EQ(mistakeTip(*problem, typed), kRoundingTip)
+              << entry.name << " kind " << kind << " seed " << seed << " " << typed[box];
+        }
+      }
+    }
+  }
+  EXPECT_GT(coincidences, 10);
 }
 
 // One right and one wrong box: a tip can only come from the wrong one, never from the box
@@ -127,8 +281,9 @@ TEST(MistakeTips, WorkedExamplesFromTheClassroom) {
     if (problem->answerValues != std::vector<std::string>{"0,5", "2"}) continue;
     swapSeen = true;
     EXPECT_EQ(mistakeTip(*problem, {"2", "0,5"}), "Hast du b und c vertauscht?");
+    // With c = 2 it is y - c, not y, that changes by the factor b.
     EXPECT_EQ(mistakeTip(*problem, {"2", "2"}),
-              "b und 1/b verwechselt? Prüfe, mit welchem Faktor sich y ändert, wenn x um 1 "
+              "b und 1/b verwechselt? Prüfe, mit welchem Faktor sich y - c ändert, wenn x um 1 "
               "wächst.");
   }
   EXPECT_TRUE(swapSeen);
@@ -178,6 +333,28 @@ TEST(MistakeTips, CoarseRoundingAndStrayCharactersInEveryKind) {
   }
 }
 
+// The teachers' table in docs/tips.md names every tip with its kinds, word for word.
+TEST(MistakeCatalogue, TeachersTableListsEveryTip) {
+  std::ifstream file(TARVENKOLM_DOCS_DIR "/tips.md");
+  ASSERT_TRUE(file);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(file, line);)
+    if (line.starts_with("| ")) rows.push_back(line);
+  auto listed = [&](const std::string& tip, const std::string& kinds) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+      return row.ends_with("| " + kinds + " | " + tip + " |");
+    });
+  };
+  EXPECT_TRUE(listed(kNumberAloneTip, "all"));
+  EXPECT_TRUE(listed(kRoundingTip, "all"));
+  for (const MistakeEntry& entry : mistakeCatalogue()) {
+    std::string kinds;
+    for (int kind = 1; kind <= kKindCount; ++kind)
+      if (entry.kinds & kindBit(kind)) kinds += (kinds.empty() ? "" : ", ") + std::to_string(kind);
+    EXPECT_TRUE(listed(entry.tip, kinds)) << entry.name << " (" << kinds << "): " << entry.tip;
+  }
+}
+
 TEST(NumberAlone, StripsUnitsSignsBlanksAndGrouping) {
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"2,094 cm", "2,094"},   {"37,7%", "37,7"},     {"1.000", "1000"},
@@ -196,15 +373,30 @@ TEST(RoundedTooCoarsely, OnlyARoundingOrCutOfTheExpectedValue) {
     bool coarse;
   };
   const Case cases[] = {
-      {"0,72", 0.7159L, true},    {"37,7", 37.66L, true},    {"38", 37.66L, true},
+      {"0,72", 0.7159L, true},
+      {"37,7", 37.66L, true},
+      {"38", 37.66L, true},
       {"0,71", 0.7159L, true},     // cut instead of rounded
       {"0,7159", 0.7159L, false},  // accepted
       {"2,05", 2, false},          // not what 2 rounds to
       {"0,7", 0.76L, false},       // more than 5 % off
-      {"3400", 3412, true},       {"3000", 3012, true},      {"3,4", 3.46L, true},  // cut
+      {"3400", 3412, true},
+      {"3000", 3012, true},
+      {"3,4", 3.46L, true},   // cut
       {"3500", 3412, false},  // neither a rounding nor a cut of 3412
-      {"3,5", 3.44L, false},      {"-0,72", -0.7159L, true}, {"0,72", -0.7159L, false},
-      {"7E-1", 0.7159L, false},   {"1/3", 0.3334L, false},   {"abc", 1, false},
+      {"3,5", 3.44L, false},
+      {"-0,72", -0.7159L, true},
+      {"0,72", -0.7159L, false},
+      {"7E-1", 0.7159L, false},
+      {"1/3", 0.3334L, false},
+      {"abc", 1, false},
+      // One significant digit: a rounding counts however far off, a cut only within 5 %.
+      {"2", 1.6L, true},
+      {"0,2", 0.17L, true},
+      {"2", 1.5L, false},  // halfway: a rounding of neither side
+      {"3000", 2600, true},
+      {"0,1", 0.16L, false},
+      {"2", 2.6L, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(roundedTooCoarsely(c.typed, c.expected), c.coarse) << c.typed;

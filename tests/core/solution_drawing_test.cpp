@@ -8,6 +8,7 @@
 #include "exercise/kinds.h"
 #include "exercise/solutions/solution_drawing.h"
 #include "fake_host.h"
+#include "helps/expected_values.h"
 
 namespace {
 
@@ -76,22 +77,22 @@ TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
       EXPECT_GE(drawn, 1) << where;
     }
 
+    const std::vector<std::string> typed(host.boxes.size(), "12,5");
+    const auto spots = expectedValueSpots(image1, *problem, typed, kExerciseWidth);
+    ASSERT_EQ(spots.size(), host.boxes.size()) << where;
     for (std::size_t k = 0; k < host.boxes.size(); ++k) {
       EXPECT_EQ(host.boxes[k].text, "12,5") << where;
-      EXPECT_EQ(host.boxes[k].color, colors::lime) << where;
-      // The expected value beside the box, in the box's font.
+      // Lime only for a right answer.
+      const bool right = problem->checkBox(k) == AnswerResult::Accepted;
+      EXPECT_EQ(host.boxes[k].color, right ? colors::lime : colors::white) << where;
+      // The expected value beside the box, or below it, in the box's font.
       const auto texts = image1.texts();
-      const bool beside = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
-        return t.args[0] == host.boxes[k].x + kAnswerBoxWidth + 8 && t.fontName == kAnswerBoxFont &&
-               t.args[1] >= host.boxes[k].y && t.args[1] < host.boxes[k].y + kAnswerBoxHeight;
+      const bool drawn = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+        return t.args[0] == spots[k].at.x && t.args[1] == spots[k].at.y &&
+               t.text == spots[k].text && t.fontName == kAnswerBoxFont;
       });
-      // A long label leaves no room beside its box; the steps, all on the graph image then,
-      // end in the answer instead.
-      if (!beside) {
-        EXPECT_FALSE(problem->axes) << "box " << k << " " << where;
-        EXPECT_EQ(drawn, static_cast<int>(solution.steps.size())) << where;
-      }
-      besideCount += beside ? 1 : 0;
+      EXPECT_TRUE(drawn) << "box " << k << " " << where;
+      besideCount += spots[k].below ? 0 : 1;
     }
     const std::size_t arcs = static_cast<std::size_t>(
         std::count_if(host.graph.records.begin() + static_cast<std::ptrdiff_t>(before2),

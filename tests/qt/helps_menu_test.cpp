@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "exercise/exercise_text.h"
 #include "exercise/solutions/worked_solution.h"
 #include "helps/answer_marks.h"
+#include "helps/expected_values.h"
 #include "helps/help_drawing.h"
 #include "helps/mistake_tips.h"
 #include "scripted_random.h"
@@ -28,6 +30,10 @@ const Draws kGraphBC = {1, 0, 3, 6};      // b = 3, c = -3
 const Draws kGraphAD = {2, 4, 6, 4};      // a = -3, d = 5
 const Draws kPoints = {4, 3, 3, 0, 2};    // P(0|2), Q(2|18): a = 2, b = 3
 const Draws kEquation = {5, 0, 1, 1, 5};  // 9 = 3^x: x = 2
+// 15 °C into 36 °C, the difference halving in 5 minutes: 30,75 °C after 10 minutes.
+const Draws kCooling = {12, 0, 3, 0, 0, 0, 8, 0};
+// y = 2^x and y = 2·3^x meet at x = ln 2 / ln(2/3) = -1,7095.
+const Draws kTwoGraphs = {13, 0, 0, 0, 2, 2, 2, 0};
 
 bool isRed(QColor c) {
   return c.red() > 200 && c.green() < 80 && c.blue() < 80;
@@ -259,6 +265,19 @@ TEST(HelpsMenu, TipAppearsBelowTheBoxesOnlyForAKnownMistake) {
   EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "the solution takes the tip";
 }
 
+// Below the two graphs' formulas there is little room: a tip for them is short enough to show.
+TEST(HelpsMenu, TipForTwoGraphsFitsBelowTheBoxes) {
+  HelpsWindow w;
+  w.form->helps->TippsbeitypischenFehlern1->trigger();
+  w.next(kTwoGraphs);
+  ASSERT_EQ(w.form->problem->answerValues[0].substr(0, 7), "-1,7095");
+  const Typed upsideDown = {"1,7095", "0,3058"};
+  EXPECT_EQ(mistakeTip(*w.form->problem, upsideDown),
+            "Quotient umgedreht? Basis und Faktor der ersten Funktion stehen oben.");
+  w.check(upsideDown);
+  EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 50);
+}
+
 TEST(HelpsMenu, OwnCurveIsRedOnTheGraphUntilTheNextExercise) {
   const struct {
     const char* name;
@@ -303,7 +322,7 @@ TEST(HelpsMenu, OwnCurveOfRightAnswers) {
   EXPECT_EQ(countPixels(equation.image2(), equation.image2().rect(), isInk), 0);
 }
 
-// "Lösung zeigen" with the worked solution: the pupil's answers stay in the lime boxes, the
+// "Lösung zeigen" with the worked solution: the pupil's answers stay in their boxes, the
 // expected values stand beside them, the steps are drawn; everything else is as always.
 TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
   const struct {
@@ -329,18 +348,20 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
     EXPECT_EQ(w.form->Shape1->color(), QColor(255, 0, 0)) << c.name;
     for (int i = 0; i < w.boxes().size(); ++i) {
       EXPECT_EQ(w.boxes()[i]->text(), "7") << c.name;
-      EXPECT_EQ(w.boxes()[i]->palette().color(QPalette::Base), QColor(0, 255, 0)) << c.name;
+      // A wrong answer is not lime; it keeps its cross, and its value reads as the correction.
+      EXPECT_EQ(w.boxes()[i]->palette().color(QPalette::Base), QColor(Qt::white)) << c.name;
       const QRect beside = w.besideBox(static_cast<std::size_t>(i));
       EXPECT_GT(countPixels(w.image1(), beside, isInk), 20) << c.name << ": value beside";
-      EXPECT_EQ(countPixels(w.image1(), beside, isRed), 0) << c.name << ": the cross went";
+      EXPECT_GT(countPixels(w.image1(), w.markRect(static_cast<std::size_t>(i)), isRed), 0)
+          << c.name << ": the cross stays";
     }
     // Screen readers get the values and the steps, on the picture that shows the steps.
     const auto steps = workedSolution(*w.form->problem).steps;
     ASSERT_FALSE(steps.empty()) << c.name;
     const QString first = QString::fromStdString(steps.front().text);
     EXPECT_TRUE(w.description1().startsWith(w.exerciseDescription() + "\n")) << c.name;
-    EXPECT_TRUE(w.description1().contains(QString::fromStdString(w.form->problem->answerLabels[0] +
-                                                                 w.form->problem->answerValues[0])))
+    EXPECT_TRUE(w.description1().contains(QString::fromStdString(
+        w.form->problem->answerLabels[0] + "richtig: " + w.form->problem->answerValues[0])))
         << c.name;
     EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(first)) << c.name;
     if (c.graph) {
@@ -357,6 +378,108 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
     }
     w.next(c.draws);
     EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name << ": next";
+  }
+}
+
+// With the worked solution on, "Lösung zeigen" colours only right answers lime: a wrong or
+// empty box stays white, keeps its cross when the marks are on, and its expected value stands
+// beside it as the correction.
+TEST(HelpsMenu, SolutionColoursOnlyRightAnswersLime) {
+  const struct {
+    const char* name;
+    Typed typed;
+    bool check;
+    bool marks;
+  } cases[] = {
+      {"a right, b wrong, checked, marks", {"-0,5", "7"}, true, true},
+      {"a empty, b right, unchecked, marks", {"", "1,5"}, false, true},
+      {"a right, b wrong, no marks", {"-1/2", "7"}, true, false},
+  };
+  for (const auto& c : cases) {
+    HelpsWindow w;
+    w.form->helps->Loesungswegzeigen1->trigger();
+    if (c.marks) w.form->helps->Teilergebnissemarkieren1->trigger();
+    w.next(kGraphAB);
+    w.type(c.typed);
+    if (c.check) w.form->bt_ok->click();
+    w.form->bt_solve->click();
+    for (std::size_t box = 0; box < 2; ++box) {
+      const bool right =
+          judgeAnswer(c.typed[box], w.form->problem->answerValues[box]) == AnswerResult::Accepted;
+      const QLineEdit* edit = w.boxes()[static_cast<int>(box)];
+      EXPECT_EQ(edit->text().toStdString(), c.typed[box]) << c.name;
+      EXPECT_EQ(edit->palette().color(QPalette::Base),
+                right ? QColor(0, 255, 0) : QColor(Qt::white))
+          << c.name << " box " << box;
+      const QRect mark = w.markRect(box);
+      EXPECT_EQ(countPixels(w.image1(), mark, isRed) > 0, c.marks && !right) << c.name << box;
+      EXPECT_EQ(countPixels(w.image1(), mark, isGreen) > 0, c.marks && right) << c.name << box;
+      // The value right of the mark, never over it.
+      const Point p = w.form->problem->answerBoxes[box];
+      const QRect value(p.x + kValueBesideBox, p.y, w.image1().width() - p.x - kValueBesideBox,
+                        kAnswerBoxHeight);
+      EXPECT_GT(countPixels(w.image1(), value, isInk), 20) << c.name << " box " << box;
+      const QString line = QString::fromStdString(w.form->problem->answerLabels[box]) +
+                           (right ? "" : "richtig: ") +
+                           QString::fromStdString(w.form->problem->answerValues[box]);
+      EXPECT_TRUE(w.description1().contains(line)) << c.name << " " << line.toStdString();
+    }
+    if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"); folder && c.marks && c.check)
+      w.form->grab().save(QString(folder) + "/solution-wrong-answer.png");
+  }
+}
+
+// A long label leaves no room beside the box: the value stands below it, whole, at 100 % and
+// drawn anew at 250 %.
+TEST(HelpsMenu, ValueOfALongLabelStandsBelowItsBox) {
+  HelpsWindow w;
+  w.form->helps->Loesungswegzeigen1->trigger();
+  w.next(kCooling);
+  ASSERT_EQ(w.form->problem->answerLabels[0], "Temperatur in °C:");
+  ASSERT_EQ(w.form->problem->answerValues[0], "30,75");
+  w.check({"32"});
+  const QImage before = w.image1().copy();
+  w.form->bt_solve->click();
+  const Point box = w.form->problem->answerBoxes[0];
+  const QRect below(0, box.y + kAnswerBoxHeight, w.image1().width(), 28);
+  EXPECT_EQ(countPixels(before, below, isInk), 0);
+  EXPECT_GT(countPixels(w.image1(), below, isInk), 50);
+  // Nothing of it is cut off at the image's right edge.
+  const QRect edge(w.image1().width() - 2, below.top(), 2, below.height());
+  EXPECT_EQ(countPixels(w.image1(), edge, isInk), 0);
+  for (int i = 0; i < 6; ++i) w.form->zoom->zoomIn();
+  ASSERT_EQ(w.form->zoom->zoom(), 2.5);
+  const QImage zoomed = w.form->Image1->rendered(2.5);
+  const QRect belowZoomed(0, below.top() * 5 / 2, zoomed.width(), below.height() * 5 / 2);
+  EXPECT_GT(countPixels(zoomed, belowZoomed, isInk), 250);
+  if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES")) {
+    w.form->zoom->reset();
+    w.form->grab().save(QString(folder) + "/solution-long-label.png");
+  }
+}
+
+// What a help drew never changes the classic drawing after it: a graph exercise drawn after
+// worked solutions on both images, tips, marks and the pupil's curves is, pixel for pixel, the
+// graph exercise of a window whose helps were never touched.
+TEST(HelpsMenu, HelpsLeaveNoTraceOnLaterGraphs) {
+  HelpsWindow classic;
+  classic.next(kGraphAB);
+  const QImage image1 = classic.image1().copy();
+  const QImage image2 = classic.image2().copy();
+
+  for (const bool helpsOffAgain : {false, true}) {
+    HelpsWindow w;
+    for (QAction* item : w.helpItems()) item->trigger();
+    for (const Draws& draws : {kPoints, kEquation, kGraphBC, kCooling}) {
+      w.next(draws);
+      w.check(Typed(w.boxes().size(), "0,5"));
+      w.form->bt_solve->click();
+    }
+    if (helpsOffAgain)
+      for (QAction* item : w.helpItems()) item->trigger();
+    w.next(kGraphAB);
+    EXPECT_EQ(w.image1(), image1) << "helps off again: " << helpsOffAgain;
+    EXPECT_EQ(w.image2(), image2) << "helps off again: " << helpsOffAgain;
   }
 }
 

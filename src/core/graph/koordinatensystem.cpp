@@ -16,6 +16,9 @@ int position(long double base, long double index, long double step) {
   return roundToPixel(base + index * step);
 }
 
+constexpr const char* kAxisFont = "MS Sans Serif";
+constexpr int kAxisFontPoints = 8;
+
 }  // namespace
 
 Tkoordinatensystem::Tkoordinatensystem(Canvas& canvas, int pixelWidth, int pixelHeight)
@@ -57,6 +60,13 @@ void Tkoordinatensystem::computeScale() {
 }
 
 void Tkoordinatensystem::drawAxes() {
+  // The canvas's state is whatever the last drawing on it left (a worked solution sets a text
+  // font and a thick pen): the graph sets all it needs, as a new canvas has it.
+  canvas.setPenWidth(1);
+  canvas.setPenColor(colors::black);
+  canvas.setBrushColor(colors::white);
+  canvas.setFontName(kAxisFont);
+  canvas.setFontSize(kAxisFontPoints);
   canvas.rectangle(0, 0, pixelWidth, pixelHeight);
 
   canvas.setPenColor(colors::silver);
@@ -111,6 +121,7 @@ int Tkoordinatensystem::yToPixel(double y) const {
 void Tkoordinatensystem::plot(const TExpoFunction& function, Color color, bool fromCorner) {
   const Color before = canvas.penColor();
   canvas.setPenColor(color);
+  canvas.setPenWidth(1);
   double a = function.factor;
   double b = function.base;
   const double c = function.offset;

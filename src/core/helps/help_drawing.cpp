@@ -3,41 +3,9 @@
 #include <algorithm>
 
 #include "exercise/draw_text.h"
+#include "helps/canvas_state_guard.h"
 
 namespace {
-
-// Saves what drawing a help changes on the exercise canvas and puts it back, so that the
-// exercise's own drawing is never affected by a help.
-class CanvasStateGuard {
- public:
-  explicit CanvasStateGuard(Canvas& canvas)
-      : canvas_(canvas),
-        pen_(canvas.penPos()),
-        fontName_(canvas.fontName()),
-        fontHeight_(canvas.fontHeight()),
-        penWidth_(canvas.penWidth()),
-        penColor_(canvas.penColor()),
-        brushColor_(canvas.brushColor()) {}
-  ~CanvasStateGuard() {
-    canvas_.moveTo(pen_.x, pen_.y);
-    canvas_.setFontName(fontName_);
-    canvas_.setFontHeight(fontHeight_);
-    canvas_.setPenWidth(penWidth_);
-    canvas_.setPenColor(penColor_);
-    canvas_.setBrushColor(brushColor_);
-  }
-  CanvasStateGuard(const CanvasStateGuard&) = delete;
-  CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
-
- private:
-  Canvas& canvas_;
-  Point pen_;
-  std::string fontName_;
-  int fontHeight_;
-  int penWidth_;
-  Color penColor_;
-  Color brushColor_;
-};
 
 // Draws nothing and measures with the real canvas's metrics in its own font: lets drawText
 // tell how tall the wrapped tip comes out before it is drawn.

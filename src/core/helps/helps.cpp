@@ -1,6 +1,8 @@
 #include "helps/helps.h"
 
+#include "exercise/solutions/solution_drawing.h"
 #include "helps/answer_marks.h"
+#include "helps/canvas_state_guard.h"
 #include "helps/help_drawing.h"
 #include "helps/mistake_tips.h"
 #include "helps/pupil_curve.h"
@@ -39,4 +41,16 @@ HelpsAfterCheck showHelpsAfterCheck(const TProblem& problem, HelpSwitches switch
   if (switches.ownCurve && result.showsGraph)
     drawPupilGraph(problem, result.curve, images.graph, images.graphWidth, images.graphHeight);
   return result;
+}
+
+int showSolutionWithHelps(TProblem& problem, HelpSwitches switches, const HelpImages& images) {
+  CanvasStateGuard exerciseState(images.exercise);
+  CanvasStateGuard graphState(images.graph);
+  const int drawn =
+      showWorkedSolution(problem, images.exercise, images.exerciseWidth, images.exerciseHeight,
+                         images.graph, images.graphWidth, images.graphHeight, images.textLeft);
+  if (switches.marks)
+    drawAnswerMarks(images.exercise, problem, helpsAfterCheck(problem, typedAnswers(problem)).marks,
+                    images.exerciseWidth);
+  return drawn;
 }

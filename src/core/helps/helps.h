@@ -9,9 +9,10 @@
 #include "graph/expo_function.h"
 #include "platform/canvas.h"
 
-// The three helps of the "Hilfen" menu, as the window uses them:
+// The helps of the "Hilfen" menu, as the window uses them:
 //  - after "Überprüfen" (the light and score as always): showHelpsAfterCheck;
-//  - on "Lösung zeigen": eraseHelps (help_drawing.h) on the exercise image;
+//  - on "Lösung zeigen": eraseHelps (help_drawing.h) on the exercise image, and with
+//    "Lösungsweg zeigen" on showSolutionWithHelps;
 //  - on the next exercise: nothing, both images are wiped anyway.
 // Every help that is off leaves both images untouched.
 
@@ -51,3 +52,9 @@ HelpsAfterCheck helpsAfterCheck(const TProblem& problem, const std::vector<std::
 // the answers now in the boxes. Returns the verdict (e.g. for an accessible description).
 HelpsAfterCheck showHelpsAfterCheck(const TProblem& problem, HelpSwitches switches,
                                     const HelpImages& images);
+
+// "Lösung zeigen" with the worked solution on, after eraseHelps: the worked solution
+// (showWorkedSolution) and, with the marks on, the marks of the answers left in the boxes.
+// Neither image's pen, brush or font is changed for what is drawn later. Returns how many
+// steps were drawn.
+int showSolutionWithHelps(TProblem& problem, HelpSwitches switches, const HelpImages& images);

@@ -75,7 +75,27 @@ Mistake secondInverted(const ExerciseFacts&, const Expected& e) {
 Mistake xInverted(const ExerciseFacts&, const Expected& e) {
   return {inverse(e[0]), std::nullopt};
 }
-Mistake xNegated(const ExerciseFacts&, const Expected& e) {
+// The value of the power b^x = p and its base, as the exercise gives them; none for kind 7
+// when the power's value is not positive.
+struct PowerAndBase {
+  long double power;
+  long double base;
+};
+std::optional<PowerAndBase> powerAndBase(const ExerciseFacts& f) {
+  if (const auto* q = get<EquationExactFacts>(f))
+    return PowerAndBase{q->power.value, q->base.value};
+  if (const auto* q = get<LogarithmFacts>(f)) return PowerAndBase{q->argument.value, q->base.value};
+  if (const auto* q = get<EquationCalcFacts>(f)) {
+    const long double power = (q->alone.value - q->constant.value) / q->factor.value;
+    if (power > 0) return PowerAndBase{power, q->base.value};
+  }
+  return std::nullopt;
+}
+// x with its sign flipped, where power and base lie on the given sides of 1.
+template <bool powerBelowOne, bool baseBelowOne>
+Mistake xNegated(const ExerciseFacts& f, const Expected& e) {
+  const auto pb = powerAndBase(f);
+  if (!pb || (pb->power < 1) != powerBelowOne || (pb->base < 1) != baseBelowOne) return {};
   return {-e[0], std::nullopt};
 }
 // lg of the number over ln of the base, or the other way round.
@@ -143,6 +163,8 @@ Mistake decayOtherShare(const ExerciseFacts& f, const Expected& e) {
       return {spanUntil(d->halfLife, (100 - d->percent.value) / 100), std::nullopt};
     case DecayQuestion::SpanUntilLost:
       return {spanUntil(d->halfLife, d->percent.value / 100), std::nullopt};
+    case DecayQuestion::SpanUntilFraction:
+      return {spanUntil(d->halfLife, 1 - fractionValue(d->share)), std::nullopt};
     default:
       return {};
   }
@@ -171,23 +193,112 @@ Mistake decaySpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   return {decayAnswer(*d, d->decreaseSpan.value, false), std::nullopt};
 }
 
+// The stories that state a decrease over a period instead of a half-life: the answer with
+// the remaining share per period q = 1 - decrease/100, from the same formulas.
+std::optional<long double> periodAnswer(const DecayFacts& d, long double q, bool swapped) {
+  if (!(q > 0) || q == 1) return std::nullopt;
+  const long double halfLife = finite(d.decreaseSpan.value * kLnHalf / std::log(q)).value_or(0);
+  if (!(halfLife > 0)) return std::nullopt;
+  if (!swapped) return decayAnswer(d, halfLife, false);
+  const long double exponent = d.decreaseSpan.value / d.span.value;
+  if (d.question == DecayQuestion::PercentLost) return 100 * (1 - std::pow(q, exponent));
+  if (d.question == DecayQuestion::AmountAfter) return d.amount.value * std::pow(q, exponent);
+  return std::nullopt;
+}
+const DecayFacts* periodStory(const ExerciseFacts& f) {
+  const auto* d = get<DecayFacts>(f);
+  return d && !d->halfLifeGiven ? d : nullptr;
+}
+// The number of periods given where the span was asked.
+Mistake periodsCounted(const ExerciseFacts& f, const Expected& e) {
+  const auto* d = periodStory(f);
+  if (!d || !asksSpan(*d)) return {};
+  return {e[0] / d->decreaseSpan.value, std::nullopt};
+}
+// The period divided by the number of periods instead of multiplied.
+Mistake periodDivided(const ExerciseFacts& f, const Expected& e) {
+  const auto* d = periodStory(f);
+  if (!d || !asksSpan(*d) || e[0] == 0) return {};
+  return {finite(d->decreaseSpan.value * d->decreaseSpan.value / e[0]), std::nullopt};
+}
+// Span and period swapped in the exponent.
+Mistake periodSwapped(const ExerciseFacts& f, const Expected&) {
+  const auto* d = periodStory(f);
+  if (!d) return {};
+  return {periodAnswer(*d, 1 - d->decrease.value / 100, true), std::nullopt};
+}
+// The decrease taken for the share that is left (0,6 for a decrease of 60 %). Only for a
+// decrease above half: a small one taken for the factor leaves next to nothing after a few
+// periods, a value that other mistakes give as well.
+Mistake periodDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
+  const auto* d = periodStory(f);
+  if (!d || !(d->decrease.value > 50)) return {};
+  return {periodAnswer(*d, d->decrease.value / 100, false), std::nullopt};
+}
+
 // --- air pressure ---------------------------------------------------------------------------
 
-// The decrease per km used as the factor per km instead of what is left.
+// The answer with another factor per km.
+std::optional<long double> pressureWithFactor(const PressureFacts& p, long double factor) {
+  switch (p.question) {
+    case PressureQuestion::PressureAt:
+      return p.surfacePressure.value * std::pow(factor, p.height.value);
+    case PressureQuestion::HeightForPressure:
+      return finite(std::log(p.target.value / p.surfacePressure.value) / std::log(factor));
+    case PressureQuestion::HeightForShare:
+      return finite(std::log(fractionValue(p.share)) / std::log(factor));
+  }
+  return std::nullopt;
+}
+// The share of the surface pressure the question names; none when it asks the pressure.
+std::optional<long double> pressureShare(const PressureFacts& p) {
+  if (p.question == PressureQuestion::HeightForPressure)
+    return p.target.value / p.surfacePressure.value;
+  if (p.question == PressureQuestion::HeightForShare) return fractionValue(p.share);
+  return std::nullopt;
+}
+// The earth's text states the decrease per km; Titan and Venus state a pressure at a height.
+const PressureFacts* earth(const ExerciseFacts& f) {
+  const auto* p = get<PressureFacts>(f);
+  return p && p->body == 0 ? p : nullptr;
+}
+// The decrease per km used as the factor per km instead of what is left (0,12 for 12 %).
 Mistake pressureDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
+  const auto* p = earth(f);
+  if (!p) return {};
+  return {pressureWithFactor(*p, p->decreasePerKm.value / 100), std::nullopt};
+}
+// A growth by the percentage instead of a decrease (1,12 for 12 %).
+Mistake pressureGrowthFactor(const ExerciseFacts& f, const Expected&) {
+  const auto* p = earth(f);
+  if (!p) return {};
+  return {pressureWithFactor(*p, 1 + p->decreasePerKm.value / 100), std::nullopt};
+}
+// lg on one side and ln on the other of the equation for the height.
+Mistake pressureLgOverLn(const ExerciseFacts& f, const Expected& e) {
+  const auto* p = get<PressureFacts>(f);
+  if (!p || !pressureShare(*p)) return {};
+  return {e[0] / kLn10, std::nullopt};
+}
+Mistake pressureLnOverLg(const ExerciseFacts& f, const Expected& e) {
+  const auto* p = get<PressureFacts>(f);
+  if (!p || !pressureShare(*p)) return {};
+  return {e[0] * kLn10, std::nullopt};
+}
+// The drop the text states, spread evenly over the kilometres: the same number of hPa per km.
+Mistake pressureLinear(const ExerciseFacts& f, const Expected&) {
   const auto* p = get<PressureFacts>(f);
   if (!p) return {};
-  const long double factor = p->decreasePerKm.value / 100;
-  switch (p->question) {
-    case PressureQuestion::PressureAt:
-      return {p->surfacePressure.value * std::pow(factor, p->height.value), std::nullopt};
-    case PressureQuestion::HeightForPressure:
-      return {finite(std::log(p->target.value / p->surfacePressure.value) / std::log(factor)),
-              std::nullopt};
-    case PressureQuestion::HeightForShare:
-      return {finite(std::log(fractionValue(p->share)) / std::log(factor)), std::nullopt};
-  }
-  return {};
+  // The stated point (height, share left): 12 % less after 1 km, 1 of 1500 hPa at 175 km,
+  // half at 7,7 km.
+  const long double height = p->body == 1 ? 175 : p->body == 2 ? 7.7L : 1;
+  const long double left = p->body == 1   ? 1 / p->surfacePressure.value
+                           : p->body == 2 ? 0.5L
+                                          : 1 - p->decreasePerKm.value / 100;
+  const long double dropPerKm = (1 - left) / height;  // as a share of the surface pressure
+  if (p->question == PressureQuestion::PressureAt)
+    return {p->surfacePressure.value * (1 - dropPerKm * p->height.value), std::nullopt};
+  return {(1 - *pressureShare(*p)) / dropPerKm, std::nullopt};
 }
 
 // --- compound interest ----------------------------------------------------------------------
@@ -213,6 +324,22 @@ Mistake interestSimple(const ExerciseFacts& f, const Expected&) {
   return {i->start.value * (1 + i->years.value * i->rate.value / 100), std::nullopt};
 }
 
+// The rate or the years recomputed from the rounded final amount the text states.
+std::optional<long double> fromRoundedAmount(const ExerciseFacts& f, InterestQuestion asked) {
+  const auto* i = get<InterestFacts>(f);
+  if (!i || i->question != asked || !(i->start.value > 0) || !(i->end.value > 0))
+    return std::nullopt;
+  const long double growth = i->end.value / i->start.value;
+  if (asked == InterestQuestion::Rate) return 100 * (std::pow(growth, 1 / i->years.value) - 1);
+  return finite(std::log(growth) / std::log(1 + i->rate.value / 100));
+}
+Mistake interestRateFromRoundedAmount(const ExerciseFacts& f, const Expected&) {
+  return {fromRoundedAmount(f, InterestQuestion::Rate), std::nullopt};
+}
+Mistake interestYearsFromRoundedAmount(const ExerciseFacts& f, const Expected&) {
+  return {fromRoundedAmount(f, InterestQuestion::Years), std::nullopt};
+}
+
 // --- cooling --------------------------------------------------------------------------------
 
 Mistake coolingDifference(const ExerciseFacts& f, const Expected& e) {
@@ -229,6 +356,25 @@ Mistake coolingWithoutSurroundings(const ExerciseFacts& f, const Expected&) {
   if (c->start.value == 0) return {};
   return {spanUntil(c->halfLife, c->target / c->start.value), std::nullopt};
 }
+Mistake coolingSignedDifference(const ExerciseFacts& f, const Expected& e) {
+  const auto* c = get<CoolingFacts>(f);
+  if (!c || c->question != CoolingQuestion::TemperatureAfter) return {};
+  return {e[0] - c->surroundings.value, std::nullopt};
+}
+// The decrease taken for the share of the difference that is left (0,6 for 60 %).
+Mistake coolingDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
+  const auto* c = get<CoolingFacts>(f);
+  if (!c || c->halvingGiven || !(c->decrease.value > 50)) return {};
+  const long double q = c->decrease.value / 100;
+  const long double T0 = c->start.value;
+  const long double Tu = c->surroundings.value;
+  const long double exponent = 1 / c->minutes.value;
+  if (c->question == CoolingQuestion::TemperatureAfter)
+    return {Tu - std::pow(q, c->span.value * exponent) * (Tu - T0), std::nullopt};
+  const long double share = (c->target - Tu) / (T0 - Tu);
+  if (!(share > 0)) return {};
+  return {finite(c->minutes.value * std::log(share) / std::log(q)), std::nullopt};
+}
 Mistake coolingSpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->halvingGiven) return {};
@@ -240,20 +386,66 @@ Mistake coolingSpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   return {spanUntil(h, (c->target - Tu) / (T0 - Tu)), std::nullopt};
 }
 
-const char* const kSpanNotHalfLife =
-    "Die angegebene Spanne ist keine Halbwertszeit: In ihr nimmt der Wert nur um die genannten "
-    "Prozent ab.";
+// --- intersections -------------------------------------------------------------------------
+
+// y = a·b^(x + s) + c, with the shift taken as s·sign (0: left out, -1: sign flipped).
+long double yOnAxis(const IntersectionFacts& i, long double shiftSign) {
+  return i.a.value * std::pow(i.b.value, shiftSign * i.s.value) + i.c.value;
+}
+// Where y = a·b^(x + s) + c meets y = 0, or the second graph, with the shifts taken as
+// s·sign; and the base ratio turned upside down.
+std::optional<long double> xOfIntersection(const IntersectionFacts& i, long double shiftSign,
+                                           bool ratioInverted) {
+  if (i.question == IntersectionQuestion::XAxis)
+    return finite(std::log(-i.c.value / i.a.value) / std::log(i.b.value) - shiftSign * i.s.value);
+  const long double ratio = (i.a.value * std::pow(i.b.value, shiftSign * i.s.value)) /
+                            (i.a2.value * std::pow(i.b2.value, shiftSign * i.s2.value));
+  const long double bases = ratioInverted ? i.b.value / i.b2.value : i.b2.value / i.b.value;
+  if (!(ratio > 0)) return std::nullopt;
+  return finite(std::log(ratio) / std::log(bases));
+}
+template <int shiftSign>
+Mistake intersectionShift(const ExerciseFacts& f, const Expected&) {
+  const auto* i = get<IntersectionFacts>(f);
+  if (!i) return {};
+  if (i->question == IntersectionQuestion::YAxis) return {std::nullopt, yOnAxis(*i, shiftSign)};
+  return {xOfIntersection(*i, shiftSign, false), std::nullopt};
+}
+Mistake intersectionOffsetLeftOut(const ExerciseFacts& f, const Expected& e) {
+  const auto* i = get<IntersectionFacts>(f);
+  if (!i || i->question != IntersectionQuestion::YAxis) return {};
+  return {std::nullopt, e[1] - i->c.value};
+}
+Mistake intersectionRatioInverted(const ExerciseFacts& f, const Expected&) {
+  const auto* i = get<IntersectionFacts>(f);
+  if (!i || i->question != IntersectionQuestion::TwoGraphs) return {};
+  return {xOfIntersection(*i, 1, true), std::nullopt};
+}
 
 }  // namespace
 
 const std::vector<MistakeEntry>& mistakeCatalogue() {
+  static const char* const kLgLn =
+      "lg und ln gemischt? Nimm für Zahl und Basis denselben Logarithmus.";
+  static const char* const kLgLnHeight =
+      "lg und ln gemischt? Nimm auf beiden Seiten der Gleichung denselben Logarithmus.";
+  static const char* const kDecreaseAsFactor =
+      "Der Faktor ist der Anteil, der bleibt: Bei einer Abnahme um 60 % ist er 0,4, nicht 0,6.";
+  static const char* const kDifference =
+      "Das ist die Temperaturdifferenz zur Umgebung; gefragt ist die Temperatur.";
+  static const char* const kShiftSign =
+      "Vorzeichen der Verschiebung? Setze den Exponenten mit seinem Vorzeichen ein.";
   static const std::vector<MistakeEntry> table = {
-      // Graph reading (1-3) and two points (5).
+      // Graph reading (1-3) and two points (5). Both boxes swapped explains a base of 0 or
+      // less in the first box too: the swap is named first.
+      {"b and c swapped", kinds({2}), Match::Value, bothSwapped, "Hast du b und c vertauscht?"},
       {"negative base", kinds({1, 2, 5}), Match::NotPositive, anyBase,
        "Die Basis b einer Exponentialfunktion ist immer positiv."},
-      {"b and c swapped", kinds({2}), Match::Value, bothSwapped, "Hast du b und c vertauscht?"},
-      {"1/b for b", kinds({1, 2, 5}), Match::Value, baseInverted,
+      {"1/b for b", kinds({1, 5}), Match::Value, baseInverted,
        "b und 1/b verwechselt? Prüfe, mit welchem Faktor sich y ändert, wenn x um 1 wächst."},
+      {"1/b for b", kinds({2}), Match::Value, baseInverted,
+       "b und 1/b verwechselt? Prüfe, mit welchem Faktor sich y - c ändert, wenn x um 1 "
+       "wächst."},
       {"sign of a", kinds({1, 3}), Match::Value, signOfFirst,
        "Prüfe das Vorzeichen von a: Liegt der Graph über oder unter der x-Achse?"},
       {"sign of a", kinds({5}), Match::Value, signOfFirst,
@@ -270,13 +462,22 @@ const std::vector<MistakeEntry>& mistakeCatalogue() {
        "muss."},
       {"reciprocal of x", kinds({7}), Match::Value, xInverted,
        "Bruch umgedreht? Der Logarithmus der Basis gehört in den Nenner."},
-      {"negative of x", kinds({6, 7, 8}), Match::Value, xNegated,
+      {"sign of x, power below 1, base above 1", kinds({6, 7, 8}), Match::Value,
+       xNegated<true, false>,
        "Prüfe das Vorzeichen von x: Ist die Potenz kleiner als 1 und die Basis größer als 1, "
        "ist der Exponent negativ."},
-      {"lg over ln", kinds({7}), Match::Value, lgOverLn,
-       "lg und ln gemischt? Nimm für Zahl und Basis denselben Logarithmus."},
-      {"ln over lg", kinds({7}), Match::Value, lnOverLg,
-       "lg und ln gemischt? Nimm für Zahl und Basis denselben Logarithmus."},
+      {"sign of x, power above 1, base below 1", kinds({6, 7, 8}), Match::Value,
+       xNegated<false, true>,
+       "Prüfe das Vorzeichen von x: Ist die Potenz größer als 1 und die Basis kleiner als 1, "
+       "ist der Exponent negativ."},
+      {"sign of x, both above 1", kinds({6, 7, 8}), Match::Value, xNegated<false, false>,
+       "Prüfe das Vorzeichen von x: Sind Potenz und Basis größer als 1, ist der Exponent "
+       "positiv."},
+      {"sign of x, both below 1", kinds({6, 7, 8}), Match::Value, xNegated<true, true>,
+       "Prüfe das Vorzeichen von x: Sind Potenz und Basis kleiner als 1, ist der Exponent "
+       "positiv."},
+      {"lg over ln", kinds({7}), Match::Value, lgOverLn, kLgLn},
+      {"ln over lg", kinds({7}), Match::Value, lnOverLg, kLgLn},
       {"constant kept its sign", kinds({7}), Match::Value, constantKeptSign,
        "Beim Umstellen das Vorzeichen vergessen? Eine Zahl wechselt mit umgekehrtem Vorzeichen "
        "auf die andere Seite."},
@@ -285,18 +486,51 @@ const std::vector<MistakeEntry>& mistakeCatalogue() {
       // Half-life stories: decay (4), pendulum (9), fibre (12).
       {"decrease for remainder", kinds({4, 9, 12}), Match::Value, decayOtherShare,
        "Abnahme und verbleibenden Anteil verwechselt? Lies genau, wonach gefragt ist."},
-      {"span as half-life", kinds({9, 12}), Match::Value, decaySpanAsHalfLife, kSpanNotHalfLife},
+      {"span as half-life", kinds({9}), Match::Value, decaySpanAsHalfLife,
+       "Die angegebene Zeit ist keine Halbwertszeit: In ihr nimmt die Auslenkung um die "
+       "genannten Prozent ab, nicht auf die Hälfte."},
+      {"span as half-life", kinds({12}), Match::Value, decaySpanAsHalfLife,
+       "Die angegebene Strecke ist keine Halbwertsstrecke: Auf ihr nimmt die Leistung um die "
+       "genannten Prozent ab, nicht auf die Hälfte."},
       {"half-life and span swapped", kinds({4, 9}), Match::Value, decaySwapped,
        "Halbwertszeit und Zeit vertauscht? Im Exponenten steht die Zeit geteilt durch die "
        "Halbwertszeit."},
       {"half-life and span swapped", kinds({12}), Match::Value, decaySwapped,
        "Halbwertsstrecke und Strecke vertauscht? Im Exponenten steht die Strecke geteilt durch "
        "die Halbwertsstrecke."},
-      {"half-lives counted", kinds({4, 9, 12}), Match::Value, decayHalfLivesCounted,
-       "Das ist die Anzahl der Halbwertszeiten, nicht die gesuchte Spanne."},
+      {"half-lives counted", kinds({4, 9}), Match::Value, decayHalfLivesCounted,
+       "Das ist die Anzahl der Halbwertszeiten, nicht die gesuchte Zeit."},
+      {"half-lives counted", kinds({12}), Match::Value, decayHalfLivesCounted,
+       "Das ist die Anzahl der Halbwertsstrecken, nicht die gesuchte Strecke."},
+      // Pendulum and fibre with a decrease over a period instead of a half-life.
+      {"periods counted", kinds({9}), Match::Value, periodsCounted,
+       "Das ist die Anzahl der Zeitabschnitte aus dem Text, nicht die gesuchte Zeit: "
+       "Multipliziere mit ihrer Länge."},
+      {"periods counted", kinds({12}), Match::Value, periodsCounted,
+       "Das ist die Anzahl der Teilstrecken aus dem Text, nicht die gesuchte Strecke: "
+       "Multipliziere mit ihrer Länge."},
+      {"period divided by periods", kinds({9}), Match::Value, periodDivided,
+       "Geteilt statt multipliziert? Die gesuchte Zeit ist die Anzahl der Zeitabschnitte mal "
+       "ihre Länge."},
+      {"period divided by periods", kinds({12}), Match::Value, periodDivided,
+       "Geteilt statt multipliziert? Die gesuchte Strecke ist die Anzahl der Teilstrecken mal "
+       "ihre Länge."},
+      {"span and period swapped", kinds({9}), Match::Value, periodSwapped,
+       "Zeit und Zeitabschnitt vertauscht? Im Exponenten steht die Zeit geteilt durch die Länge "
+       "des Zeitabschnitts aus dem Text."},
+      {"span and period swapped", kinds({12}), Match::Value, periodSwapped,
+       "Strecke und Teilstrecke vertauscht? Im Exponenten steht die Strecke geteilt durch die "
+       "Länge der Teilstrecke aus dem Text."},
+      {"decrease as factor", kinds({12}), Match::Value, periodDecreaseAsFactor, kDecreaseAsFactor},
       // Air pressure (11).
       {"decrease as factor", kinds({11}), Match::Value, pressureDecreaseAsFactor,
        "Der Faktor je km ist der Anteil, der bleibt, nicht der, um den der Druck fällt."},
+      {"growth for decrease", kinds({11}), Match::Value, pressureGrowthFactor,
+       "Der Druck fällt: Bei 12 % Abnahme je km ist der Faktor 0,88, nicht 1,12."},
+      {"lg over ln", kinds({11}), Match::Value, pressureLgOverLn, kLgLnHeight},
+      {"ln over lg", kinds({11}), Match::Value, pressureLnOverLg, kLgLnHeight},
+      {"linear drop", kinds({11}), Match::Value, pressureLinear,
+       "Der Druck fällt nicht je km um gleich viele hPa, sondern je km mit demselben Faktor."},
       // Compound interest (10).
       {"growth factor for rate", kinds({10}), Match::Value, interestGrowthFactor,
        "Gefragt ist der Zinssatz in Prozent, nicht der Wachstumsfaktor."},
@@ -307,13 +541,32 @@ const std::vector<MistakeEntry>& mistakeCatalogue() {
       {"simple interest", kinds({10}), Match::Value, interestSimple,
        "Bei Zinseszinsen werden auch die Zinsen mitverzinst: Der Betrag wächst jedes Jahr um "
        "denselben Faktor."},
+      {"rate from the rounded amount", kinds({10}), Match::NearRight, interestRateFromRoundedAmount,
+       "Richtig gerechnet, aber der Endbetrag im Text ist gerundet: Der Zinssatz ist ein glatter "
+       "Wert wie 3 oder 3,5."},
+      {"years from the rounded amount", kinds({10}), Match::NearRight,
+       interestYearsFromRoundedAmount,
+       "Richtig gerechnet, aber der Endbetrag im Text ist gerundet: Die Anzahl der Jahre ist "
+       "eine ganze Zahl."},
       // Cooling (13).
-      {"difference for temperature", kinds({13}), Match::Value, coolingDifference,
-       "Das ist die Temperaturdifferenz zur Umgebung; gefragt ist die Temperatur."},
+      {"difference for temperature", kinds({13}), Match::Value, coolingDifference, kDifference},
+      {"difference with its sign", kinds({13}), Match::Value, coolingSignedDifference, kDifference},
       {"surroundings left out", kinds({13}), Match::Value, coolingWithoutSurroundings,
        "Nicht die Temperatur selbst, sondern ihr Abstand zur Umgebungstemperatur nimmt "
        "exponentiell ab."},
-      {"span as half-life", kinds({13}), Match::Value, coolingSpanAsHalfLife, kSpanNotHalfLife},
+      {"span as half-life", kinds({13}), Match::Value, coolingSpanAsHalfLife,
+       "Die angegebene Zeit ist keine Halbwertszeit: In ihr sinkt die Differenz um die "
+       "genannten Prozent."},
+      {"decrease as factor", kinds({13}), Match::Value, coolingDecreaseAsFactor, kDecreaseAsFactor},
+      // Intersections (14). With equal factors the upside-down ratio and the flipped shifts
+      // give the same x: the ratio is named.
+      {"shift left out", kinds({14}), Match::Value, intersectionShift<0>,
+       "Verschiebung vergessen? Im Exponenten steht x plus die Verschiebung."},
+      {"base ratio upside down", kinds({14}), Match::Value, intersectionRatioInverted,
+       "Quotient umgedreht? Basis und Faktor der ersten Funktion stehen oben."},
+      {"sign of the shift", kinds({14}), Match::Value, intersectionShift<-1>, kShiftSign},
+      {"offset left out", kinds({14}), Match::Value, intersectionOffsetLeftOut,
+       "Die Zahl am Ende vergessen? Sie gehört zum y-Wert dazu."},
   };
   return table;
 }

@@ -22,12 +22,17 @@ struct MistakeEntry {
   // Value: the typed answers match the mistaken ones within isClose.
   // NotPositive: the typed answer in the box with a value is 0 or less (that value is unused),
   // for a quantity that is always positive.
-  enum class Match { Value, NotPositive } match;
+  // NearRight: like Value, also where the mistaken value itself lies within the tolerance of
+  // the right one (a value recomputed from a rounded number, whose rounding by the pupil is not
+  // accepted). With Value such an entry never fires.
+  enum class Match { Value, NotPositive, NearRight } match;
   MistakenAnswers (*mistaken)(const ExerciseFacts& facts, const std::vector<long double>& expected);
   const char* tip;
 };
 
 // All entries, in the order they are tried: within a family, the more specific diagnosis
-// first (a negative base explains a flipped sign of a too; b and c swapped, which both boxes
-// show, before 1/b, which one box shows).
+// first (b and c swapped, which both boxes show, before a base of 0 or less and 1/b, which one
+// box shows; a negative base explains a flipped sign of a too). An entry covers only the
+// exercises whose case its tip describes (the signs of power and base, a decrease stated
+// instead of a half-life, the earth's percentage).
 const std::vector<MistakeEntry>& mistakeCatalogue();

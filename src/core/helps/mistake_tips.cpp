@@ -59,7 +59,9 @@ bool entryMatches(const MistakeEntry& entry, const TProblem& problem,
     if (!parseAnswer(typed[box], value)) return false;
     if (entry.match == MistakeEntry::Match::NotPositive) {
       if (value > 0) return false;
-    } else if (isClose(*mistaken[box], expected[box]) || !isClose(value, *mistaken[box])) {
+    } else if ((entry.match == MistakeEntry::Match::Value &&
+                isClose(*mistaken[box], expected[box])) ||
+               !isClose(value, *mistaken[box])) {
       return false;
     }
     any = true;
@@ -92,7 +94,6 @@ std::optional<std::string> numberAlone(std::string_view typed) {
 bool roundedTooCoarsely(std::string_view typed, long double expected) {
   double value = 0;
   if (!parseDecimal(typed, value) || isClose(value, expected)) return false;
-  if (!nearExpected(value, expected)) return false;
   if (typed.find_first_of("eE") != std::string_view::npos) return false;
   // The unit of the last typed digit ("3400": hundreds): a rounding or a cut stays within it.
   const std::size_t separator = typed.find_first_of(",.");
@@ -107,6 +108,10 @@ bool roundedTooCoarsely(std::string_view typed, long double expected) {
   const bool rounded = off <= unit / 2 * (1 + 1e-9L);
   const bool cut =
       std::fabs(value) <= std::fabs(expected) && (value < 0) == (expected < 0) && off < unit;
+  // A rounding to one significant digit may lie far off (2 for 1,6) and still be one; a value
+  // just halfway between two roundings is none of them.
+  const bool oneDigit = value != 0 && std::fabs(value) < unit * 10 * (1 + 1e-9L);
+  if (!nearExpected(value, expected)) return oneDigit && off < unit / 2 * (1 - 1e-9L);
   return rounded || cut;
 }
 

@@ -12,8 +12,9 @@
 //  1. a box that reads only without a unit, "%", "€", "°C", blanks or a thousands separator;
 //  2. an answer rounded too coarsely: a rounding of the right answer is no mistake of method;
 //  3. the family catalogue (mistake_catalogue), entry by entry.
-// Only boxes whose answer is not accepted count, and a catalogue entry whose mistaken value
-// would itself be accepted never fires, so a right answer never gets a tip.
+// Only boxes whose answer is not accepted count, so a right answer never gets a tip; and a
+// catalogue entry whose mistaken value would itself be accepted fires only where it says so
+// (MistakeEntry::Match::NearRight).
 std::optional<std::string> mistakeTip(const TProblem& problem,
                                       const std::vector<std::string>& typed);
 
@@ -22,7 +23,7 @@ std::optional<std::string> mistakeTip(const TProblem& problem,
 std::optional<std::string> numberAlone(std::string_view typed);
 
 // The typed text is a rounding (or cut) of the expected value to the digits typed, within 5 %
-// of it but not accepted.
+// of it but not accepted; or a rounding to one significant digit, however far off.
 bool roundedTooCoarsely(std::string_view typed, long double expected);
 
 inline constexpr const char* kNumberAloneTip =

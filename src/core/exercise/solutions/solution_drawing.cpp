@@ -6,6 +6,7 @@
 
 #include "exercise/draw_text.h"
 #include "formula/draw_formula.h"
+#include "helps/expected_values.h"
 #include "numbers/decimal_text.h"
 #include "numbers/rounded_text.h"
 
@@ -18,7 +19,6 @@ constexpr int kGraphMargin = 10;
 constexpr int kBottomMargin = 2;
 constexpr int kMarkRadius = 5;
 constexpr int kMarkPenWidth = 2;
-constexpr int kBesideBox = 8;
 constexpr Color kMarkColor{0, 0, 255};
 
 // A canvas that draws nothing and notes how far the drawing would reach; text is measured on
@@ -114,39 +114,16 @@ void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& po
   canvas.setPenColor(penColor);
 }
 
-void drawExpectedBesideBoxes(Canvas& canvas, const TProblem& problem, int right) {
-  const std::string fontName = canvas.fontName();
-  const int fontHeight = canvas.fontHeight();
-  canvas.setFontName(kAnswerBoxFont);
-  canvas.setFontSize(kAnswerBoxFontPoints);
-  const std::size_t n = std::min(problem.answerBoxes.size(), problem.answerValues.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const Point box = problem.answerBoxes[i];
-    const int x = box.x + kAnswerBoxWidth + kBesideBox;
-    std::string text = problem.answerValues[i];
-    if (x + canvas.textWidth(text) > right) {
-      const auto value = readDecimalText(text);
-      if (value) text = roundedText(*value);
-    }
-    if (x + canvas.textWidth(text) > right) continue;
-    canvas.textOut(x, box.y + (kAnswerBoxHeight - canvas.textHeight(text)) / 2, text);
-  }
-  canvas.setFontName(fontName);
-  canvas.setFontHeight(fontHeight);
-}
-
 int showWorkedSolution(TProblem& problem, Canvas& exerciseCanvas, int exerciseWidth,
                        int exerciseHeight, Canvas& graphCanvas, int graphWidth, int graphHeight,
                        int margin) {
-  for (auto& edit : problem.answerEdits)
-    if (edit) edit->setColor(colors::lime);
-  drawExpectedBesideBoxes(exerciseCanvas, problem, exerciseWidth);
+  colourRightBoxes(problem);
+  const int valuesBottom = drawExpectedValues(exerciseCanvas, problem, exerciseWidth);
   const WorkedSolution solution = workedSolution(problem);
   if (problem.axes) {
     markGraphPoints(*problem.axes, solution.readOffPoints);
-    const int top = problem.answerBoxes.empty()
-                        ? exerciseCanvas.penPos().y
-                        : problem.answerBoxes.back().y + kAnswerBoxHeight + kGapBelowBoxes;
+    const int top =
+        problem.answerBoxes.empty() ? exerciseCanvas.penPos().y : valuesBottom + kGapBelowBoxes;
     return drawSolutionSteps(exerciseCanvas, solution.steps, margin, top, exerciseWidth - margin,
                              exerciseHeight - kBottomMargin);
   }

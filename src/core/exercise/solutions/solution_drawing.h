@@ -20,12 +20,9 @@ int drawSolutionSteps(Canvas& canvas, const std::vector<SolutionStep>& steps, in
 // outside its image are left out.
 void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& points);
 
-// Writes each expected answer 8 px right of its box, in the box's font, centred on it
-// vertically: as stored when it fits before x = right, else rounded.
-void drawExpectedBesideBoxes(Canvas& canvas, const TProblem& problem, int right);
-
-// What "Lösung zeigen" does with the worked solution on, after display: the boxes turn lime
-// and keep the pupil's text, the expected values go beside them, and the steps are drawn. For
+// What "Lösung zeigen" does with the worked solution on, after display: the boxes keep the
+// pupil's text and turn lime where it is right, the expected values go beside them (see
+// helps/expected_values.h), and the steps are drawn. For
 // an exercise with a graph the steps go below the last answer box on the exercise image
 // (sentences only) and the read-off points are marked on the graph; otherwise the steps fill
 // the empty graph image. margin is the exercise's text margin (display's left). Returns how
