@@ -178,6 +178,28 @@ TEST(MistakeTips, CoarseRoundingAndStrayCharactersInEveryKind) {
   }
 }
 
+// Where 0 is expected, a box with punctuation alone is wrong and gets the tip to type just the
+// number; a box with a direction control gets the tip to type it again.
+TEST(MistakeTips, NoDigitOrHiddenControlsGetATip) {
+  int zeros = 0;
+  for (std::uint64_t seed = 1; seed <= 300 && zeros < 3; ++seed) {
+    SeededRandom random(seed);
+    const auto problem = createProblem(8, random);
+    if (problem->answerValues[0] != "0") continue;
+    ++zeros;
+    for (const char* typed : {",", ".", "-,", "e5", "+.e7", ",/1"})
+      EXPECT_EQ(mistakeTip(*problem, {typed}), kNumberAloneTip) << typed;
+    EXPECT_EQ(mistakeTip(*problem, {"\u202E"
+                                    "0"}),
+              kDirectionControlTip);
+    EXPECT_EQ(mistakeTip(*problem, {"0\u200E"}), kDirectionControlTip);
+    EXPECT_FALSE(mistakeTip(*problem, {"\u200B"
+                                       "0"}));  // read as 0: right
+    EXPECT_FALSE(mistakeTip(*problem, {""}));
+  }
+  EXPECT_EQ(zeros, 3);
+}
+
 TEST(NumberAlone, StripsUnitsSignsBlanksAndGrouping) {
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"2,094 cm", "2,094"},   {"37,7%", "37,7"},     {"1.000", "1000"},
