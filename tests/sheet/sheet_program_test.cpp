@@ -268,6 +268,10 @@ TEST(SheetChecker, NoEquationOrIntersectionAnswerIsALeftoverNextToZero) {
   QProcess writer;
   QProcess checker;
   writer.setStandardOutputProcess(&checker);
+  // Its count is read in English words.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  checker.setProcessEnvironment(environment);
   writer.start(QStringLiteral(SHEET_PROGRAM),
                {"--kinds", "7,14", "--count", count, "--seed", "9800"});
   checker.start(QStringLiteral(SHEET_CHECK_PROGRAM), {"--expect", count});
