@@ -11,6 +11,7 @@
 #include "code_dialog.h"
 #include "exercise/class_code.h"
 #include "save_dialog.h"
+#include "sheet_output.h"
 #include "tform1.h"
 #include "worksheet_pdf.h"
 
@@ -66,7 +67,9 @@ void WorksheetMenu::savePdf() {
   const WorksheetResult result = writeWorksheet(path, code, *count);
   QGuiApplication::restoreOverrideCursor();
   if (!result.error.isEmpty()) {
-    form_.showMessage(QStringLiteral("Nicht gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+    form_.showMessage(
+        QStringLiteral("Nicht gespeichert: %1 (%2)")
+            .arg(QDir::toNativeSeparators(path), germanWriteFailureReason(result.errorNumber)));
     return;
   }
   form_.showMessage(QStringLiteral("Gespeichert. Code: ") + codeText);

@@ -1,22 +1,22 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "exercise/class_code.h"
 #include "numbers/random.h"
 #include "sheet_options.h"
+#include "sheet_output.h"
 #include "sheet_record.h"
+#include "sheet_translations.h"
 #include "sheet_writer.h"
 #include "worksheet_pdf.h"
 
 namespace {
 
 constexpr int kExitBadArguments = 2;
-// Static so that it outlives every use of stdout, the flush at exit included.
-char outputBuffer[1 << 20];
 
 void printLine(std::FILE* stream, QString text) {
   // One line, whatever the arguments held.
@@ -51,46 +51,36 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int writeJsonLines(const SheetOptions& options, std::uint64_t seed) {
+// The sheet, or the help, to its output; the line naming the failure when that fails.
+int writeOut(SheetOutput& output, const std::function<bool(SheetOutput&)>& content) {
+  if (output.open() && content(output) && output.finish()) return 0;
+  printLine(stderr, QStringLiteral("tarvenkolm-sheet: ") +
+                        writeFailureLine(output.path(), output.errorNumber()));
+  return 1;
+}
+
+bool writeJsonLines(SheetOutput& output, const SheetOptions& options, std::uint64_t seed) {
   SeededRandom random(seed);
-  if (!options.output.isEmpty()) {
-    QSaveFile file(options.output);
-    bool written = file.open(QIODevice::WriteOnly);
-    for (int i = 0; written && i < options.count; ++i) {
-      QByteArray line = sheetJsonLine(nextSheetRecord(random, options.kinds));
-      line.append('\n');
-      written = file.write(line) == line.size();
-    }
-    if (written && file.commit()) return 0;
-    printLine(stderr, QStringLiteral("tarvenkolm-sheet: cannot write %1: %2")
-                          .arg(options.output, file.errorString()));
-    return 1;
-  }
-  // A large buffer and no flush per line: a million lines are written in big blocks.
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  QByteArray line;
   for (int i = 0; i < options.count; ++i) {
-    QByteArray line = sheetJsonLine(nextSheetRecord(random, options.kinds));
+    line = sheetJsonLine(nextSheetRecord(random, options.kinds));
     line.append('\n');
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    if (!output.write(line)) return false;
   }
-  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-  if (!written) {
-    printLine(stderr, QStringLiteral("tarvenkolm-sheet: writing to standard output failed"));
-    return 1;
-  }
-  return 0;
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+  installSheetTranslations();
   const SheetArguments arguments = parseSheetArguments(QCoreApplication::arguments());
   switch (arguments.outcome) {
     case SheetArguments::Outcome::Help: {
-      const QByteArray help = arguments.message.toUtf8();
-      std::fwrite(help.constData(), 1, static_cast<std::size_t>(help.size()), stdout);
-      return 0;
+      SheetOutput output(QStringLiteral("-"));
+      return writeOut(output,
+                      [&](SheetOutput& out) { return out.write(arguments.message.toUtf8()); });
     }
     case SheetArguments::Outcome::Error:
       printLine(stderr, QStringLiteral("tarvenkolm-sheet: ") + arguments.message);
@@ -101,6 +91,7 @@ int main(int argc, char** argv) {
 
   const SheetOptions& options = arguments.options;
   const bool pdf = options.format == SheetFormat::Pdf;
+  const bool fresh = !options.seed;
   std::uint64_t seed = 0;
   if (options.seed) {
     seed = *options.seed;
@@ -108,18 +99,24 @@ int main(int argc, char** argv) {
     // A worksheet always prints its code, so its fresh seed comes from the code's range.
     seed = pdf ? SeededRandom(SeededRandom::clockSeed()).below(int{kClassCodeSeedLimit})
                : SeededRandom::clockSeed();
+  }
+  const QString path = options.output.isEmpty() ? QStringLiteral("-") : options.output;
+  int status = 0;
+  if (pdf) {
+    const WorksheetResult result = writeWorksheet(path, {options.kinds, seed}, options.count);
+    if (!result.error.isEmpty())
+      printLine(stderr, QStringLiteral("tarvenkolm-sheet: ") + result.error);
+    status = result.error.isEmpty() ? 0 : 1;
+  } else {
+    SheetOutput output(path);
+    status = writeOut(output, [&](SheetOutput& out) { return writeJsonLines(out, options, seed); });
+  }
+  // Only a sheet that exists is worth making again.
+  if (status == 0 && fresh) {
     printLine(stderr, QStringLiteral("seed: %1").arg(seed));
     if (seed < kClassCodeSeedLimit)
       printLine(stderr, QStringLiteral("code: %1")
                             .arg(QString::fromStdString(classCodeText({options.kinds, seed}))));
   }
-  if (!pdf) return writeJsonLines(options, seed);
-
-  const WorksheetResult result =
-      writeWorksheet(options.output, {options.kinds, seed}, options.count);
-  if (!result.error.isEmpty()) {
-    printLine(stderr, QStringLiteral("tarvenkolm-sheet: ") + result.error);
-    return 1;
-  }
-  return 0;
+  return status;
 }

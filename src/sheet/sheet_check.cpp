@@ -1,5 +1,6 @@
 #include "sheet_check.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,11 +33,12 @@ bool allStrings(const QJsonArray& array) {
 
 std::optional<QString> graphProblem(const QJsonValue& value) {
   if (!value.isObject() || !sameKeys(value.toObject(), kGraphKeys))
-    return QStringLiteral("a graph is not an object with factor, base, offset, divisor, shift");
+    return QCoreApplication::translate(
+        "SheetCheck", "a graph is not an object with factor, base, offset, divisor, shift");
   const QJsonObject graph = value.toObject();
   for (const QString& key : kGraphKeys) {
     if (!graph[key].isDouble() || !std::isfinite(graph[key].toDouble()))
-      return QStringLiteral("graph %1 is not a finite number").arg(key);
+      return QCoreApplication::translate("SheetCheck", "graph %1 is not a finite number").arg(key);
   }
   return std::nullopt;
 }
@@ -53,49 +55,58 @@ std::optional<QString> sheetLineProblem(const QByteArray& line) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(line, &error);
   if (error.error != QJsonParseError::NoError)
-    return QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset);
-  if (!document.isObject()) return QStringLiteral("not a JSON object");
+    return QCoreApplication::translate("SheetCheck", "not JSON: %1 at offset %2")
+        .arg(error.errorString())
+        .arg(error.offset);
+  if (!document.isObject()) return QCoreApplication::translate("SheetCheck", "not a JSON object");
   const QJsonObject object = document.object();
-  if (!sameKeys(object, kKeys)) return QStringLiteral("keys are %1").arg(object.keys().join(u','));
+  if (!sameKeys(object, kKeys))
+    return QCoreApplication::translate("SheetCheck", "keys are %1").arg(object.keys().join(u','));
 
   const QJsonValue kindValue = object["kind"];
   const int kind = kindValue.toInt(0);
   if (!kindValue.isDouble() || kind < 1 || kind > kKindCount || kindValue.toDouble() != kind)
-    return QStringLiteral("kind is not a whole number from 1 to 14");
+    return QCoreApplication::translate("SheetCheck", "kind is not a whole number from 1 to 14");
   const std::string_view generator = kindInfo(kind).generatorName;
   if (object["generator"].toString().toStdString() != generator)
-    return QStringLiteral("generator of kind %1 is not %2")
+    return QCoreApplication::translate("SheetCheck", "generator of kind %1 is not %2")
         .arg(kind)
         .arg(QString::fromUtf8(generator.data(), static_cast<qsizetype>(generator.size())));
   for (const char* key : {"taskText", "formula1", "formula2", "questionText"}) {
     if (!object[QLatin1String(key)].isString())
-      return QStringLiteral("%1 is not a string").arg(key);
+      return QCoreApplication::translate("SheetCheck", "%1 is not a string").arg(key);
   }
 
   const QJsonArray labels = object["answerLabels"].toArray();
   const QJsonArray values = object["answerValues"].toArray();
   if (!object["answerLabels"].isArray() || !object["answerValues"].isArray() ||
       !allStrings(labels) || !allStrings(values))
-    return QStringLiteral("answerLabels and answerValues are not arrays of strings");
+    return QCoreApplication::translate("SheetCheck",
+                                       "answerLabels and answerValues are not arrays of strings");
   if (labels.isEmpty() || labels.size() != values.size())
-    return QStringLiteral("%1 answer labels but %2 answer values")
+    return QCoreApplication::translate("SheetCheck", "%1 answer labels but %2 answer values")
         .arg(labels.size())
         .arg(values.size());
   for (const QJsonValue& value : values) {
     const auto number = readDecimalText(value.toString().toStdString());
     if (!number || !std::isfinite(*number))
-      return QStringLiteral("answer value \"%1\" does not read back as a finite number")
+      return QCoreApplication::translate(
+                 "SheetCheck", "answer value \"%1\" does not read back as a finite number")
           .arg(value.toString());
     // Only a typed 0 is close to 0, and nothing typed is close to a binary leftover near it.
     if (*number != 0 && std::fabs(*number) <= kNearZero)
-      return QStringLiteral("answer value \"%1\" is a leftover next to 0, not 0")
+      return QCoreApplication::translate("SheetCheck",
+                                         "answer value \"%1\" is a leftover next to 0, not 0")
           .arg(value.toString());
   }
 
-  if (!object["graphs"].isArray()) return QStringLiteral("graphs is not an array");
+  if (!object["graphs"].isArray())
+    return QCoreApplication::translate("SheetCheck", "graphs is not an array");
   const QJsonArray graphs = object["graphs"].toArray();
   if (!graphCountFits(kind, graphs.size()))
-    return QStringLiteral("kind %1 with %2 graphs").arg(kind).arg(graphs.size());
+    return QCoreApplication::translate("SheetCheck", "kind %1 with %2 graphs")
+        .arg(kind)
+        .arg(graphs.size());
   for (const QJsonValue& graph : graphs) {
     if (auto problem = graphProblem(graph)) return problem;
   }

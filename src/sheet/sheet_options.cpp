@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "exercise/class_code.h"
@@ -27,23 +28,33 @@ struct ListReading {
 };
 
 // "1,4,14": each entry a number in 1..last, mapped to its kinds and joined.
-ListReading readList(const QString& option, const QString& text, int last, const QString& what,
-                     KindSet (*kindsOf)(int)) {
+ListReading readList(const QString& text, int last, bool byKind) {
   ListReading reading;
   for (const QString& entry : text.split(u',')) {
     bool ok = false;
     const int number = isDigits(entry) ? entry.toInt(&ok, 10) : 0;
     if (!ok) {
       reading.problem =
-          QStringLiteral("--%1: \"%2\" is not a comma-separated list of numbers").arg(option, text);
+          byKind ? QCoreApplication::translate(
+                       "SheetOptions", "--kinds: \"%1\" is not a comma-separated list of numbers")
+                       .arg(text)
+                 : QCoreApplication::translate(
+                       "SheetOptions", "--types: \"%1\" is not a comma-separated list of numbers")
+                       .arg(text);
       return reading;
     }
     if (number < 1 || number > last) {
-      reading.problem =
-          QStringLiteral("--%1: %2 is not %3 from 1 to %4").arg(option, entry, what).arg(last);
+      reading.problem = byKind ? QCoreApplication::translate(
+                                     "SheetOptions", "--kinds: %1 is not a kind from 1 to %2")
+                                     .arg(entry)
+                                     .arg(last)
+                               : QCoreApplication::translate(
+                                     "SheetOptions", "--types: %1 is not a menu tag from 1 to %2")
+                                     .arg(entry)
+                                     .arg(last);
       return reading;
     }
-    reading.kinds |= kindsOf(number);
+    reading.kinds |= byKind ? kindBit(number) : kindMask(number);
   }
   return reading;
 }
@@ -52,40 +63,53 @@ ListReading readList(const QString& option, const QString& text, int last, const
 
 SheetArguments parseSheetArguments(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Draws exercises as \"Nächste Aufgabe\" does and writes them as JSON lines, "
-                     "or as a printable worksheet with its answer key."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "SheetOptions",
+      "Draws exercises as \"Nächste Aufgabe\" does and writes them as JSON lines, "
+      "or as a printable worksheet with its answer key."));
   // Our own help option: Qt's built-in one also brings --help-all, which means nothing here.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help."));
-  const QCommandLineOption kinds(QStringLiteral("kinds"),
-                                 QStringLiteral("Exercise kinds 1 to 14, e.g. 1,4,14."),
-                                 QStringLiteral("LIST"));
-  const QCommandLineOption types(QStringLiteral("types"),
-                                 QStringLiteral("Menu tags 1 to 7; takes all kinds of each tag."),
-                                 QStringLiteral("LIST"));
+                                QCoreApplication::translate("SheetOptions", "Shows this help."));
+  const QCommandLineOption kinds(
+      QStringLiteral("kinds"),
+      QCoreApplication::translate("SheetOptions", "Exercise kinds 1 to 14, e.g. 1,4,14."),
+      QStringLiteral("LIST"));
+  const QCommandLineOption types(
+      QStringLiteral("types"),
+      QCoreApplication::translate("SheetOptions", "Menu tags 1 to 7; takes all kinds of each tag."),
+      QStringLiteral("LIST"));
   const QCommandLineOption count(
       QStringLiteral("count"),
-      QStringLiteral("Number of exercises, 1 to 1000000, for pdf 1 to 200 (10)."),
+      QCoreApplication::translate("SheetOptions",
+                                  "Number of exercises, 1 to 1000000, for pdf 1 to 200 (10)."),
       QStringLiteral("N"));
   const QCommandLineOption seed(
       QStringLiteral("seed"),
-      QStringLiteral("Unsigned 64-bit seed, for pdf 0 to 1073741823; without it and --code the "
-                     "clock seeds and \"seed: S\" (then \"code: C\") goes to standard error."),
+      QCoreApplication::translate(
+          "SheetOptions",
+          "Unsigned 64-bit seed, for pdf 0 to 1073741823; without it and --code the "
+          "clock seeds and \"seed: S\" (then \"code: C\") goes to standard error."),
       QStringLiteral("S"));
   const QCommandLineOption code(
       QStringLiteral("code"),
-      QStringLiteral("Class code printed on a worksheet, e.g. K3F9-2QX7-AB: the same kinds and "
-                     "seed again. Not with --seed, --kinds or --types."),
+      QCoreApplication::translate(
+          "SheetOptions",
+          "Class code printed on a worksheet, e.g. KER3-B8GA-XP: the same kinds and "
+          "seed again. Not with --seed, --kinds or --types."),
       QStringLiteral("C"));
   const QCommandLineOption format(
       QStringLiteral("format"),
-      QStringLiteral("jsonl (the default): one JSON line per exercise; pdf: an A4 worksheet with "
-                     "its answer key, needs --output."),
+      QCoreApplication::translate(
+          "SheetOptions",
+          "jsonl (the default): one JSON line per exercise; pdf: an A4 worksheet with "
+          "its answer key, needs --output."),
       QStringLiteral("FORMAT"));
   const QCommandLineOption output(
       QStringLiteral("output"),
-      QStringLiteral("File to write instead of standard output; replaced only once complete."),
+      QCoreApplication::translate(
+          "SheetOptions",
+          "File to write, - for standard output; a file is replaced only once "
+          "complete, a device or pipe is written to."),
       QStringLiteral("FILE"));
   parser.addOptions({help, kinds, types, count, seed, code, format, output});
 
@@ -97,18 +121,21 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     return result;
   }
   if (!parser.positionalArguments().isEmpty())
-    return failure(
-        QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    return failure(QCoreApplication::translate("SheetOptions", "unexpected argument \"%1\"")
+                       .arg(parser.positionalArguments().first()));
   // A repeated option would leave it to the reader which one counts.
   for (const QCommandLineOption* option :
        {&kinds, &types, &count, &seed, &code, &format, &output}) {
     if (parser.values(*option).size() > 1)
-      return failure(QStringLiteral("--%1 given more than once").arg(option->names().first()));
+      return failure(QCoreApplication::translate("SheetOptions", "--%1 given more than once")
+                         .arg(option->names().first()));
   }
   if (parser.isSet(kinds) && parser.isSet(types))
-    return failure(QStringLiteral("--kinds and --types cannot be combined"));
+    return failure(
+        QCoreApplication::translate("SheetOptions", "--kinds and --types cannot be combined"));
   if (parser.isSet(code) && (parser.isSet(seed) || parser.isSet(kinds) || parser.isSet(types)))
-    return failure(QStringLiteral("--code cannot be combined with --seed, --kinds or --types"));
+    return failure(QCoreApplication::translate(
+        "SheetOptions", "--code cannot be combined with --seed, --kinds or --types"));
 
   SheetArguments result;
   result.outcome = SheetArguments::Outcome::Run;
@@ -118,24 +145,23 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     if (text == QStringLiteral("pdf"))
       options.format = SheetFormat::Pdf;
     else if (text != QStringLiteral("jsonl"))
-      return failure(
-          QStringLiteral("--format: \"%1\" is not a known format (jsonl, pdf)").arg(text));
+      return failure(QCoreApplication::translate(
+                         "SheetOptions", "--format: \"%1\" is not a known format (jsonl, pdf)")
+                         .arg(text));
   }
   const bool pdf = options.format == SheetFormat::Pdf;
   if (parser.isSet(output)) {
     options.output = parser.value(output);
     if (options.output.isEmpty())
-      return failure(QStringLiteral("--output: the file name is empty"));
+      return failure(
+          QCoreApplication::translate("SheetOptions", "--output: the file name is empty"));
   } else if (pdf) {
-    return failure(QStringLiteral("--format pdf needs --output FILE"));
+    return failure(QCoreApplication::translate("SheetOptions", "--format pdf needs --output FILE"));
   }
   if (parser.isSet(kinds) || parser.isSet(types)) {
     const bool byKind = parser.isSet(kinds);
-    const ListReading reading = byKind
-                                    ? readList(QStringLiteral("kinds"), parser.value(kinds),
-                                               kKindCount, QStringLiteral("a kind"), &kindBit)
-                                    : readList(QStringLiteral("types"), parser.value(types),
-                                               kTagCount, QStringLiteral("a menu tag"), &kindMask);
+    const ListReading reading = byKind ? readList(parser.value(kinds), kKindCount, true)
+                                       : readList(parser.value(types), kTagCount, false);
     if (!reading.problem.isEmpty()) return failure(reading.problem);
     options.kinds = reading.kinds;
   }
@@ -145,10 +171,13 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     const int n = isDigits(text) ? text.toInt(&ok, 10) : 0;
     const int most = pdf ? kMaxWorksheetCount : kMaxSheetCount;
     if (!ok || n < 1 || n > most)
-      return failure(QStringLiteral("--count: \"%1\" is not a whole number from 1 to %2%3")
-                         .arg(text)
-                         .arg(most)
-                         .arg(pdf ? QStringLiteral(" for pdf") : QString()));
+      return failure(
+          (pdf ? QCoreApplication::translate(
+                     "SheetOptions", "--count: \"%1\" is not a whole number from 1 to %2 for pdf")
+               : QCoreApplication::translate("SheetOptions",
+                                             "--count: \"%1\" is not a whole number from 1 to %2"))
+              .arg(text)
+              .arg(most));
     options.count = n;
   }
   if (parser.isSet(seed)) {
@@ -157,11 +186,13 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
     const qulonglong value = isDigits(text) ? text.toULongLong(&ok, 10) : 0;
     if (!ok)
       return failure(
-          QStringLiteral("--seed: \"%1\" is not a whole number from 0 to 18446744073709551615")
+          QCoreApplication::translate(
+              "SheetOptions", "--seed: \"%1\" is not a whole number from 0 to 18446744073709551615")
               .arg(text));
     // The worksheet prints its class code, and a code holds only the smaller range.
     if (pdf && value >= kClassCodeSeedLimit)
-      return failure(QStringLiteral("--seed: %1 is outside 0 to %2, the seeds of a worksheet")
+      return failure(QCoreApplication::translate(
+                         "SheetOptions", "--seed: %1 is outside 0 to %2, the seeds of a worksheet")
                          .arg(text)
                          .arg(kClassCodeSeedLimit - 1));
     options.seed = static_cast<std::uint64_t>(value);
@@ -169,7 +200,7 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
   if (parser.isSet(code)) {
     const QByteArray text = parser.value(code).toUtf8();
     const std::optional<ClassCode> read = readClassCode(std::string_view(text.data(), text.size()));
-    if (!read) return failure(QStringLiteral("Code ungültig"));
+    if (!read) return failure(QCoreApplication::translate("SheetOptions", "invalid class code"));
     options.kinds = read->kinds;
     options.seed = read->seed;
   }

@@ -19,7 +19,7 @@ struct SheetOptions {
   // None: seeded from the clock. A pdf's seed always lies in the class code's range.
   std::optional<std::uint64_t> seed;
   SheetFormat format = SheetFormat::Jsonl;
-  QString output;  // empty: standard output, for jsonl only
+  QString output;  // empty or "-": standard output (a pdf needs it named)
 };
 
 struct SheetArguments {

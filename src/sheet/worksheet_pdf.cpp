@@ -1,11 +1,12 @@
 #include "worksheet_pdf.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "paper_host.h"
 #include "recording_canvas.h"
 #include "recording_painter.h"
+#include "sheet_output.h"
 #include "sheet_record.h"
 #include "worksheet_layout.h"
 
@@ -188,13 +190,11 @@ WorksheetResult writeWorksheet(const QString& path, ClassCode code, int count) {
   const Layout layout = layoutWorksheet(extents);
   const QString codeText = QString::fromStdString(classCodeText(code));
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    result.error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return result;
-  }
+  // Drawn in memory first: a worksheet is a few hundred kilobytes, and only whole bytes go out.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setResolution(96);
     writer.setTitle(QStringLiteral("Arbeitsblatt: Exponentialfunktionen"));
@@ -207,8 +207,10 @@ WorksheetResult writeWorksheet(const QString& path, ClassCode code, int count) {
     }
     painter.end();
   }
-  if (!file.commit()) {
-    result.error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+  SheetOutput output(path);
+  if (!output.open() || !output.write(pdf.data()) || !output.finish()) {
+    result.errorNumber = output.errorNumber();
+    result.error = writeFailureLine(path, output.errorNumber());
     return result;
   }
   result.pageCount = layout.pageCount;

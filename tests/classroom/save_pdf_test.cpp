@@ -1,9 +1,15 @@
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <future>
+
 #include "classroom_fixture.h"
+#include "code_dialog.h"
 #include "exercise/class_code.h"
 
 // "Als PDF speichern …": the tool's worksheet, written from the window.
@@ -75,8 +81,36 @@ TEST_F(SavePdf, EachSaveHasACodeOfItsOwn) {
 TEST_F(SavePdf, UnwritablePathIsNamedAndLeavesNoFile) {
   path = folder.filePath("fehlt/Arbeitsblatt.pdf");
   menu->savePdf();
-  EXPECT_EQ(messages, QStringList{QStringLiteral("Nicht gespeichert: ") + path});
+  EXPECT_EQ(messages, QStringList{QStringLiteral("Nicht gespeichert: %1 (Datei oder Ordner nicht "
+                                                 "gefunden)")
+                                      .arg(path)});
   EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A teacher who picks a named pipe (or a device) means it: the window writes into it, as the
+// sheet tool does, and never puts a file in its place.
+TEST_F(SavePdf, ANamedPipeIsWrittenToNotReplaced) {
+  path = folder.filePath("drucker");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  std::future<QByteArray> read = std::async(std::launch::async, [this] {
+    QFile pipe(path);
+    return pipe.open(QIODevice::ReadOnly) ? pipe.readAll() : QByteArray();
+  });
+  count = 2;
+  menu->savePdf();
+  const QByteArray pdf = read.get();
+  EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_FALSE(savedCode().isEmpty()) << messages.join(u'|').toStdString();
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe was replaced by a file";
+}
+
+TEST(CodeDialogExample, ThePlaceholderShowsACodeThatIsTaken) {
+  CodeDialog dialog;
+  const QString placeholder = dialog.codeBox->placeholderText();
+  ASSERT_TRUE(placeholder.startsWith(QStringLiteral("z. B. "))) << placeholder.toStdString();
+  EXPECT_TRUE(readClassCode(placeholder.sliced(6).toStdString())) << placeholder.toStdString();
 }
 
 TEST_F(SavePdf, NothingTickedOrCancelledWritesNothing) {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1,5.0", false, 0},  // the comma became the point: a second point
         ParseCase{"- 2", false, 0}, ParseCase{"-2", true, -2}, ParseCase{"+2", true, 2},
         ParseCase{"", false, 0}, ParseCase{"   ", false, 0}, ParseCase{"-", false, 0},
-        ParseCase{".", true, 0}, ParseCase{",5", true, 0.5}, ParseCase{"5,", true, 5},
+        ParseCase{",5", true, 0.5}, ParseCase{"5,", true, 5}, ParseCase{".5e1", true, 5},
         ParseCase{"-1/2", true, -0.5}, ParseCase{"3/2", true, 1.5}, ParseCase{"1e", false, 0},
         ParseCase{"abc", false, 0}, ParseCase{"½", false, 0}, ParseCase{"٣", false, 0},
         ParseCase{"1e999", false, 0}, ParseCase{"1e-999", true, 0},
@@ -53,6 +53,47 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1" + std::string(400, '0') + "e-1", false, 0},
         ParseCase{"1" + std::string(400, '0') + "e-390", true, 1e10},
         ParseCase{std::string("1\0", 2), false, 0}, ParseCase{"\xff\xfe", false, 0}));
+
+// A number needs a digit before or after its separator: without one, a box holding only
+// punctuation would be a right answer wherever 0 is expected.
+INSTANTIATE_TEST_SUITE_P(NoDigit, ParseAnswerTest,
+                         testing::Values(ParseCase{",", false, 0}, ParseCase{".", false, 0},
+                                         ParseCase{"e5", false, 0}, ParseCase{"-,", false, 0},
+                                         ParseCase{"+.e7", false, 0}, ParseCase{",/1", false, 0},
+                                         ParseCase{"1/.", false, 0}, ParseCase{" ,", false, 0},
+                                         ParseCase{",e0", false, 0}, ParseCase{"-,0", true, 0},
+                                         ParseCase{"0,/1", true, 0}));
+
+// Zero-width characters change nothing on screen and are left out; direction controls can show
+// "5,0" as "0,5", so a text holding one is not read at all.
+INSTANTIATE_TEST_SUITE_P(
+    FormatCharacters, ParseAnswerTest,
+    testing::Values(ParseCase{"0,\u200B5", true, 0.5}, ParseCase{"\uFEFF0,5", true, 0.5},
+                    ParseCase{"0,5\u200D", true, 0.5}, ParseCase{"1\u2060/2", true, 0.5},
+                    ParseCase{"\u200B", false, 0}, ParseCase{"\u200B,", false, 0},
+                    ParseCase{"0,5 \u200B", false, 0},  // still a trailing blank
+                    ParseCase{"\u202E5,0", false, 0}, ParseCase{"\u202E5,0\u202C", false, 0},
+                    ParseCase{"0,5\u200E", false, 0}, ParseCase{"\u200F-2", false, 0},
+                    ParseCase{"\u2066"
+                              "0,5\u2069",
+                              false, 0},
+                    ParseCase{"\u202D2", false, 0},
+                    ParseCase{"1/\u2067"
+                              "2",
+                              false, 0},
+                    ParseCase{"\u061C"
+                              "3",
+                              false, 0}));
+
+TEST(JudgeAnswer, PunctuationAloneIsNoZero) {
+  for (const char* typed : {",", ".", "-,", "e5", "+.e7", ",/1"})
+    EXPECT_EQ(judgeAnswer(typed, "0"), AnswerResult::Unreadable) << typed;
+  EXPECT_EQ(judgeAnswer("0,", "0"), AnswerResult::Accepted);
+  EXPECT_EQ(judgeAnswer("\u200B0", "0"), AnswerResult::Accepted);
+  // Shown as "0,5", stored as "5,0": neither 5 nor 0,5 may come of it.
+  EXPECT_EQ(judgeAnswer("\u202E5,0", "5"), AnswerResult::Unreadable);
+  EXPECT_EQ(judgeAnswer("\u202E5,0", "0,5"), AnswerResult::Unreadable);
+}
 
 TEST(ParseAnswer, LongPastesAreReadOrRejectedWithoutHarm) {
   double value = 0;

@@ -66,6 +66,45 @@ TEST(ClassCode, ReadsAnyCaseWithOrWithoutGroups) {
   }
 }
 
+// Codes as they come from a mail, a chat or a word processor: read as the code they show.
+TEST(ClassCode, ReadsPastedCodesAsTheyShow) {
+  const ClassCode code{kindMask(6), 4711};
+  const std::string text = classCodeText(code);
+  const std::string first = text.substr(0, 4), second = text.substr(5, 4), last = text.substr(10);
+  const std::pair<const char*, const char*> joins[] = {
+      {"-", "\u2013"},       // en dash
+      {"\u2010", "\u2010"},  // hyphen
+      {"\u2212", "-"},       // minus sign
+      {"\u2011", "\u2012"},  // non-breaking hyphen, figure dash
+      {"\u2014", "\uFF0D"},  // em dash, full-width hyphen-minus
+      {"\u00A0", "\u202F"},  // no-break blanks
+      {"\t", " "},
+  };
+  for (const auto& [one, two] : joins) {
+    const std::string pasted = first + one + second + two + last;
+    SCOPED_TRACE(pasted);
+    EXPECT_EQ(readClassCode(pasted), code);
+  }
+  for (const std::string& pasted : {text + "\n", text + "\r\n", "\t" + text + "\t", text + "\u00A0",
+                                    "\u00A0" + text, " " + text + " \n"}) {
+    SCOPED_TRACE(pasted);
+    EXPECT_EQ(readClassCode(pasted), code);
+  }
+}
+
+TEST(ClassCode, NormalisingTouchesOnlyBlanksAndDashes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ABCD\u2013EFGH\u2212JK", "ABCD-EFGH-JK"},
+      {"AB\u00A0CD\tEF\r\n", "AB CD EF  "},
+      {"\u00E4\u2019x_", "\u00E4\u2019x_"},  // what is no blank or dash stays, to be refused
+      {"", ""},
+  };
+  for (const auto& [typed, normal] : cases) EXPECT_EQ(normalizedClassCodeInput(typed), normal);
+  // A look-alike of a letter is no hyphen: a Cyrillic A is still refused.
+  const std::string good = classCodeText({kindBit(3), 2});
+  EXPECT_FALSE(readClassCode("\u0410" + good.substr(1)));
+}
+
 TEST(ClassCode, NeighbouringSeedsLookUnrelated) {
   // Stirred: seeds 1 and 2 differ in more than the last characters.
   const std::string one = classCodeText({kAllKinds, 1});

@@ -347,12 +347,35 @@ TEST(MistakeCatalogue, TeachersTableListsEveryTip) {
   };
   EXPECT_TRUE(listed(kNumberAloneTip, "all"));
   EXPECT_TRUE(listed(kRoundingTip, "all"));
+  EXPECT_TRUE(listed(kDirectionControlTip, "all"));
   for (const MistakeEntry& entry : mistakeCatalogue()) {
     std::string kinds;
     for (int kind = 1; kind <= kKindCount; ++kind)
       if (entry.kinds & kindBit(kind)) kinds += (kinds.empty() ? "" : ", ") + std::to_string(kind);
     EXPECT_TRUE(listed(entry.tip, kinds)) << entry.name << " (" << kinds << "): " << entry.tip;
   }
+}
+
+// Where 0 is expected, a box with punctuation alone is wrong and gets the tip to type just the
+// number; a box with a direction control gets the tip to type it again.
+TEST(MistakeTips, NoDigitOrHiddenControlsGetATip) {
+  int zeros = 0;
+  for (std::uint64_t seed = 1; seed <= 300 && zeros < 3; ++seed) {
+    SeededRandom random(seed);
+    const auto problem = createProblem(8, random);
+    if (problem->answerValues[0] != "0") continue;
+    ++zeros;
+    for (const char* typed : {",", ".", "-,", "e5", "+.e7", ",/1"})
+      EXPECT_EQ(mistakeTip(*problem, {typed}), kNumberAloneTip) << typed;
+    EXPECT_EQ(mistakeTip(*problem, {"\u202E"
+                                    "0"}),
+              kDirectionControlTip);
+    EXPECT_EQ(mistakeTip(*problem, {"0\u200E"}), kDirectionControlTip);
+    EXPECT_FALSE(mistakeTip(*problem, {"\u200B"
+                                       "0"}));  // read as 0: right
+    EXPECT_FALSE(mistakeTip(*problem, {""}));
+  }
+  EXPECT_EQ(zeros, 3);
 }
 
 TEST(NumberAlone, StripsUnitsSignsBlanksAndGrouping) {

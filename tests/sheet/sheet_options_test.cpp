@@ -87,8 +87,8 @@ TEST(SheetOptions, RefusesWhatAWorksheetCannotHold) {
       {{"--code", kCode, "--seed", "1"}, "--code"},
       {{"--code", kCode, "--kinds", "1"}, "--code"},
       {{"--code", kCode, "--types", "1"}, "--code"},
-      {{"--code", typoOf(kCode)}, "Code ungültig"},
-      {{"--code", ""}, "Code ungültig"},
+      {{"--code", typoOf(kCode)}, "invalid class code"},
+      {{"--code", ""}, "invalid class code"},
       {{"--code", kCode, "--code", kCode}, "more than once"},
       {{"--format", "pdf", "--output", "a.pdf", "--output", "b.pdf"}, "more than once"},
   };

@@ -11,6 +11,7 @@
 
 #include "exercise/kinds.h"
 #include "numbers/random.h"
+#include "program_run.h"
 #include "sheet_record.h"
 #include "sheet_writer.h"
 
@@ -18,21 +19,8 @@
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
 ProgramRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(120'000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  return runProgram(program, arguments, input);
 }
 
 ProgramRun sheet(const QStringList& arguments) {
@@ -280,6 +268,10 @@ TEST(SheetChecker, NoEquationOrIntersectionAnswerIsALeftoverNextToZero) {
   QProcess writer;
   QProcess checker;
   writer.setStandardOutputProcess(&checker);
+  // Its count is read in English words.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  checker.setProcessEnvironment(environment);
   writer.start(QStringLiteral(SHEET_PROGRAM),
                {"--kinds", "7,14", "--count", count, "--seed", "9800"});
   checker.start(QStringLiteral(SHEET_CHECK_PROGRAM), {"--expect", count});

@@ -12,24 +12,17 @@
 #include "exercise/class_code.h"
 #include "numbers/decimal_text.h"
 #include "numbers/rounded_text.h"
+#include "program_run.h"
 #include "worksheet_pdf.h"
 
 // Worksheets written by the built program, read back with poppler-utils as a reader would.
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
+using ToolRun = ProgramRun;
 
 ToolRun run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-  EXPECT_TRUE(process.waitForFinished(60'000));
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  return runProgram(program, arguments);
 }
 
 ToolRun sheet(const QStringList& arguments) {
@@ -231,7 +224,7 @@ TEST(WorksheetCode, TyposAndSwapsAreRefused) {
     const ToolRun result = sheet({"--count", "1", "--code", typed});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_EQ(result.err, QByteArray("tarvenkolm-sheet: Code ungültig\n"));
+    EXPECT_EQ(result.err, QByteArray("tarvenkolm-sheet: invalid class code\n"));
   }
 }
 

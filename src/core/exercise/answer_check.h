@@ -9,8 +9,13 @@ enum class AnswerResult { Accepted, Wrong, Unreadable };
 // separator). False for anything else, including blanks after the number.
 bool parseDecimal(std::string_view text, double& value);
 // Like parseDecimal, or a fraction "numerator/denominator" split at the first "/".
+// Invisible characters that move nothing (zero-width space and joiners, byte order mark) are
+// left out; a text with a direction control (hasDirectionControls) fails.
 // On failure value is left as it was.
 bool parseAnswer(std::string_view text, double& value);
+// A character that changes the order in which the text is shown: bidi marks, embeddings,
+// overrides and isolates.
+bool hasDirectionControls(std::string_view text);
 // Relative error measured against the pupil's answer, strictly below 0.001; an answer of
 // exactly zero is close only to exactly zero.
 bool isClose(long double answer, long double expected);

@@ -76,7 +76,35 @@ std::string classCodeText(ClassCode code) {
   return text;
 }
 
-std::optional<ClassCode> readClassCode(std::string_view text) {
+std::string normalizedClassCodeInput(std::string_view text) {
+  // What a paste brings along: line ends, tabs and no-break blanks around or between the
+  // groups, and a word processor's or a font's dashes for the hyphen.
+  static constexpr std::string_view kBlanks[] = {"\u00A0", "\u2007", "\u202F", "\t", "\n", "\r"};
+  static constexpr std::string_view kDashes[] = {"\u2010", "\u2011", "\u2012", "\u2013",
+                                                 "\u2014", "\u2212", "\uFE63", "\uFF0D"};
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    auto startsWithAny = [&](const auto& pieces) -> std::size_t {
+      for (const std::string_view piece : pieces)
+        if (text.substr(i).starts_with(piece)) return piece.size();
+      return 0;
+    };
+    if (const std::size_t blank = startsWithAny(kBlanks)) {
+      result += ' ';
+      i += blank;
+    } else if (const std::size_t dash = startsWithAny(kDashes)) {
+      result += '-';
+      i += dash;
+    } else {
+      result += text[i++];
+    }
+  }
+  return result;
+}
+
+std::optional<ClassCode> readClassCode(std::string_view input) {
+  const std::string text = normalizedClassCodeInput(input);
   std::array<int, kLength> values{};
   int count = 0;
   for (const char c : text) {

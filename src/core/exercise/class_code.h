@@ -11,7 +11,7 @@
 // teacher can dictate it and a class makes the same exercises again.
 //
 // Ten characters from 31 that cannot be mistaken for each other (no 0/O, no 1/I/L), written in
-// groups as "K3F9-2QX7-AB". Nine carry the number, the tenth is a check character: the weighted
+// groups as "KER3-B8GA-XP". Nine carry the number, the tenth is a check character: the weighted
 // sum of all ten values, weights 1 to 10, is a multiple of 31. As 31 is prime, a single wrong
 // character and a swap of two different characters both change that sum, so both are refused.
 //
@@ -33,6 +33,11 @@ inline constexpr std::string_view kClassCodeAlphabet = "23456789ABCDEFGHJKMNPQRS
 // The code in groups. kinds must name at least one of the kinds 1..14, seed lie below the limit.
 std::string classCodeText(ClassCode code);
 
-// Reads a code, upper or lower case, with or without the hyphens and blanks between groups.
-// None for anything that is not a valid code.
+// Reads a code, upper or lower case, with or without the hyphens and blanks between groups,
+// as normalizedClassCodeInput leaves it. None for anything that is not a valid code.
 std::optional<ClassCode> readClassCode(std::string_view text);
+
+// The text as the code it shows: tabs, line ends and no-break or figure blanks become blanks,
+// the hyphen's look-alikes (U+2010 to U+2014, the minus sign U+2212, small and full-width
+// hyphen-minus) become "-". Everything else is kept.
+std::string normalizedClassCodeInput(std::string_view text);

@@ -37,6 +37,21 @@ bool groupedWithPoints(std::string_view text) {
   return true;
 }
 
+// "," "e5" ",/1": something typed, but a number or a part of a fraction without a digit
+// before its exponent.
+bool lacksMantissaDigits(std::string_view typed) {
+  if (typed.empty()) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = typed.find('/', start);
+    const std::string_view part = typed.substr(start, slash - start);
+    const std::string_view mantissa = part.substr(0, part.find_first_of("eE"));
+    if (mantissa.find_first_of("0123456789") == std::string_view::npos) return true;
+    if (slash == std::string_view::npos) return false;
+    start = slash + 1;
+  }
+}
+
 bool nearExpected(long double value, long double expected) {
   return std::fabs(value - expected) <= kNearShare * std::fabs(expected);
 }
@@ -121,6 +136,8 @@ std::optional<std::string> mistakeTip(const TProblem& problem,
   const std::size_t boxes = std::min(typed.size(), expected.size());
   for (std::size_t box = 0; box < boxes; ++box) {
     if (judgeAnswer(typed[box], problem.answerValues[box]) == AnswerResult::Accepted) continue;
+    if (hasDirectionControls(typed[box])) return std::string(kDirectionControlTip);
+    if (lacksMantissaDigits(typed[box])) return std::string(kNumberAloneTip);
     const auto alone = numberAlone(typed[box]);
     double cleaned = 0;
     if (!alone || !parseAnswer(*alone, cleaned)) continue;

@@ -9,7 +9,8 @@
 
 // The tip after a wrong check: one short sentence naming the typical mistake the typed
 // answers match, or none. Tried in this order, the first match wins:
-//  1. a box that reads only without a unit, "%", "€", "°C", blanks or a thousands separator;
+//  1. a box with characters that reorder what it shows; a box with text but no digit; a box
+//     that reads only without a unit, "%", "€", "°C", blanks or a thousands separator;
 //  2. an answer rounded too coarsely: a rounding of the right answer is no mistake of method;
 //  3. the family catalogue (mistake_catalogue), entry by entry.
 // Only boxes whose answer is not accepted count, so a right answer never gets a tip; and a
@@ -28,5 +29,7 @@ bool roundedTooCoarsely(std::string_view typed, long double expected);
 
 inline constexpr const char* kNumberAloneTip =
     "Gib nur die Zahl ein: ohne Einheit, %, €, °C, Leerzeichen oder Tausenderpunkt.";
+inline constexpr const char* kDirectionControlTip =
+    "Im Feld stehen unsichtbare Steuerzeichen: Lösche es und tippe die Zahl neu ein.";
 inline constexpr const char* kRoundingTip =
     "Zu grob gerundet? Gib mindestens vier signifikante Ziffern an.";

@@ -79,7 +79,8 @@ std::optional<T> readDecimal(std::string_view text, char separator) {
     expDigits = text.substr(expStart, i - expStart);
     if (expDigits.empty()) return std::nullopt;
   }
-  if (i != n) return std::nullopt;
+  // A separator, a sign or an exponent alone is no number: "," must not count as 0.
+  if (i != n || (intDigits.empty() && fracDigits.empty())) return std::nullopt;
 
   // A normalised form that the locale-free reader takes: "0<int>.<frac>0e<exp>".
   std::string normal = "0";

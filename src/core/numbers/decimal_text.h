@@ -15,9 +15,9 @@ inline std::string decimalText(int value) {
 }
 
 // Reads a plain decimal number: leading blanks, an optional sign that something must follow,
-// digits, optionally the separator and more digits (either run may be empty), optionally
-// "E"/"e", a sign and digits; nothing may follow. No value when the text is not of that form
-// or too large for the type.
+// digits, optionally the separator and more digits (either run may be empty, not both),
+// optionally "E"/"e", a sign and digits; nothing may follow. No value when the text is not of that
+// form or too large for the type.
 std::optional<double> readDecimalDouble(std::string_view text, char separator);
 std::optional<long double> readDecimalLong(std::string_view text, char separator);
 
