@@ -1,4 +1,4 @@
-// Qt's own dialogs speak German whatever the locale says; the tests run under the C locale.
+// Qt's own dialogs speak German whatever the locale says.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,15 +26,16 @@ Labels saveDialogLabels() {
 }
 
 TEST(QtGerman, TheFileChooserAndStandardButtonsAreGerman) {
-  ASSERT_NE(QLocale::system().language(), QLocale::German) << "run under a non-German locale";
+  // Qt loads no translation of its own, whatever the locale.
   const Labels english = saveDialogLabels();
   EXPECT_EQ(english.lookIn, "Look in:");
 
   QTranslator* german = installQtGerman(*qApp);
-  ASSERT_NE(german, nullptr) << "Qt's German translations (qtbase_de.qm) are not installed";
   const Labels labels = saveDialogLabels();
+  const bool loaded = german != nullptr;
   QCoreApplication::removeTranslator(german);
   delete german;
+  ASSERT_TRUE(loaded) << "Qt's German translations (qtbase_de.qm) are not installed";
 
   EXPECT_EQ(labels.lookIn, "Suchen in:");
   EXPECT_EQ(labels.fileName, "Datei&name:");
