@@ -32,3 +32,11 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(dialogButtons(this, QStringLiteral("OK")));
   codeBox->setFocus();
 }
+
+void CodeDialog::accept() {
+  if (takes && !takes(code())) {
+    codeBox->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  QDialog::accept();
+}

@@ -15,6 +15,17 @@
 #include "tform1.h"
 #include "worksheet_pdf.h"
 
+namespace {
+
+// The code in a text, or none after saying so.
+std::optional<ClassCode> readOrRefuse(TForm1& form, const QString& text) {
+  std::optional<ClassCode> code = readClassCode(text.toStdString());
+  if (!code) form.showMessage(QStringLiteral("Code ungültig"));
+  return code;
+}
+
+}  // namespace
+
 WorksheetMenu::WorksheetMenu(TForm1& form) : QObject(&form), form_(form) {
   // Alt+R: the A already opens "Aufgabentypen".
   Arbeitsblatt1 = form.menuBar()->addMenu(QStringLiteral("A&rbeitsblatt"));
@@ -39,6 +50,7 @@ WorksheetMenu::WorksheetMenu(TForm1& form) : QObject(&form), form_(form) {
   };
   askCode = [this]() -> std::optional<QString> {
     CodeDialog dialog(&form_);
+    dialog.takes = [this](const QString& text) { return readOrRefuse(form_, text).has_value(); };
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.code();
   };
@@ -78,10 +90,7 @@ void WorksheetMenu::savePdf() {
 void WorksheetMenu::enterCode() {
   const std::optional<QString> text = askCode();
   if (!text) return;
-  const std::optional<ClassCode> code = readClassCode(text->toStdString());
-  if (!code) {
-    form_.showMessage(QStringLiteral("Code ungültig"));
-    return;
-  }
+  const std::optional<ClassCode> code = readOrRefuse(form_, *text);
+  if (!code) return;
   form_.followCode(code->kinds, code->seed, QString::fromStdString(classCodeText(*code)));
 }

@@ -79,6 +79,8 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
     // The classic message: the text, the title and OK, no icon.
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     this);
+    // As large as the window around it; at 100 % the platform's own.
+    if (zoom->zoom() != 1) box.setFont(WindowZoom::scaled(QApplication::font(&box), zoom->zoom()));
     box.exec();
   };
 
@@ -206,6 +208,7 @@ void TForm1::bt_weiterClick() {
   scorable = true;
   ++taskCount;
   showScore();
+  showTitle();
   problem.reset();
   problem = createProblem(*kind, *random_);
 
@@ -299,13 +302,8 @@ void TForm1::wipe(ImageWidget* image) {
 // step is exact and 100 % is the classic window again.
 void TForm1::applyZoom(double factor) {
   setFont(canvasFont("MS Sans Serif", zoomed(kWindowFontHeight, factor)).font);
-  QFont menuFont = classicMenuFont_;
-  if (factor != 1) {
-    if (menuFont.pixelSize() > 0)
-      menuFont.setPixelSize(zoomed(menuFont.pixelSize(), factor));
-    else
-      menuFont.setPointSizeF(menuFont.pointSizeF() * factor);
-  }
+  const QFont menuFont =
+      factor != 1 ? WindowZoom::scaled(classicMenuFont_, factor) : classicMenuFont_;
   // The bar and every menu in it, those other parts of the program add included.
   menuBar()->setFont(menuFont);
   for (QAction* entry : menuBar()->actions())
@@ -331,4 +329,5 @@ void TForm1::applyZoom(double factor) {
   }
   resize(zoomed(kClientSize.width(), factor),
          zoomed(kClientSize.height(), factor) + menuBar()->sizeHint().height());
+  showTitle();
 }

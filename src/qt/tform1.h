@@ -66,7 +66,7 @@ class TForm1 : public QMainWindow, public ProblemHost {
   // --- Class code ---------------------------------------------------------------------------
   // Follows a class code: ticks the menu types of its kinds, draws from its seed exactly as the
   // worksheet does, and starts afresh (0/0, white light, no exercise). The title shows the code
-  // until a menu type is ticked by hand.
+  // and the number of the exercise on screen, until a menu type is ticked by hand.
   void followCode(KindSet kinds, std::uint64_t seed, const QString& codeText);
   bool followsCode() const { return followsCode_; }
 
@@ -81,9 +81,12 @@ class TForm1 : public QMainWindow, public ProblemHost {
   void wipe(ImageWidget* image);
   void applyZoom(double factor);
   void endCode();
+  // "Tarvenkolm", then the code followed and its exercise on screen, then a zoom other than 100 %.
+  void showTitle();
 
   std::unique_ptr<Random> random_;
   bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
   QFont classicMenuFont_;
   bool followsCode_ = false;
+  QString codeText_;
 };

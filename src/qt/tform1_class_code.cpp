@@ -28,7 +28,7 @@ void TForm1::followCode(KindSet kinds, std::uint64_t seed, const QString& codeTe
   // The same source, in the same order of kind and generator draws, as the worksheet.
   random_ = std::make_unique<SeededRandom>(seed);
   followsCode_ = true;
-  setWindowTitle(QStringLiteral("Tarvenkolm – Code ") + codeText);
+  codeText_ = codeText;
 
   // A fresh start: the exercise with its boxes goes, the pictures look as at start.
   problem.reset();
@@ -46,13 +46,14 @@ void TForm1::followCode(KindSet kinds, std::uint64_t seed, const QString& codeTe
   okIsDefault_ = false;
   bt_weiter->setFocus(Qt::OtherFocusReason);
   showDefaultButton();
+  showTitle();
 }
 
 // A type ticked by hand ends the code: from then on the ticks alone name the kinds, and the
 // draws go on from the code's source.
 void TForm1::endCode() {
   followsCode_ = false;
-  setWindowTitle(QStringLiteral("Tarvenkolm"));
+  showTitle();
   enabledKinds = 0;
   for (const QAction* item : menuItems)
     if (item->isChecked()) enabledKinds |= kindMask(item->data().toInt());

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 WindowZoom::WindowZoom(QWidget* window, std::function<void(double)> apply)
@@ -41,8 +44,43 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+QFont WindowZoom::scaled(QFont font, double zoom) {
+  if (font.pixelSize() > 0)
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * zoom)));
+  else
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  return font;
+}
+
 void WindowZoom::setStep(std::size_t step) {
   if (step >= kSteps.size() || step == step_) return;
+  const std::size_t before = step_;
   step_ = step;
   apply_(zoom());
+  // Laid out once to know its size exactly (the menu bar's height follows its font); no paint
+  // happens in between, so a step that does not fit is never seen.
+  if (step > before && !fitsScreen()) {
+    step_ = before;
+    apply_(zoom());
+  }
+  keepOnScreen();
+}
+
+bool WindowZoom::fitsScreen() const {
+  const QScreen* screen = window_->screen();
+  if (!screen) return true;
+  const QSize room = screen->availableGeometry().size();
+  const QSize frame = window_->frameGeometry().size();
+  return frame.width() <= room.width() && frame.height() <= room.height();
+}
+
+// A window grown past the screen's right or bottom edge moves back in as far as it can.
+void WindowZoom::keepOnScreen() {
+  const QScreen* screen = window_->screen();
+  if (!screen || !window_->isVisible()) return;
+  const QRect room = screen->availableGeometry();
+  const QRect frame = window_->frameGeometry();
+  const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+  const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) window_->move(x, y);
 }

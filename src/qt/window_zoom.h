@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QWidget>
 #include <array>
@@ -7,7 +8,9 @@
 
 // The zoom steps of a window for the projector: Ctrl++ and Ctrl+- step through them, Ctrl+0
 // goes back to 100 %, and so does Ctrl with the mouse wheel anywhere in the window. The window
-// lays itself out in 'apply'. The zoom is the window's only, never saved.
+// lays itself out in 'apply'. A larger step is taken only while the whole window still fits the
+// available area of its screen, so nothing ends up out of reach. The zoom is the window's only,
+// never saved.
 class WindowZoom : public QObject {
   Q_OBJECT
  public:
@@ -20,11 +23,16 @@ class WindowZoom : public QObject {
   void zoomOut() { setStep(step_ - 1); }
   void reset() { setStep(0); }
 
+  // A font as large as 'font' would be at the zoom, in the unit it was given in.
+  static QFont scaled(QFont font, double zoom);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setStep(std::size_t step);
+  bool fitsScreen() const;
+  void keepOnScreen();
 
   QWidget* window_;
   std::function<void(double)> apply_;

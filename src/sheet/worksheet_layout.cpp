@@ -4,50 +4,80 @@
 
 namespace worksheet {
 
-double exerciseBlockHeight(const ExerciseExtent& extent) {
-  const int drawn = extent.graph ? std::max(extent.textHeight, kGraphHeight) : extent.textHeight;
-  return kExerciseHeading + drawn * kExerciseScale;
-}
-
 namespace {
 
-// Fills pages from the top; a block that does not fit below the last one starts a new page.
-class PageFlow {
- public:
-  PageFlow(int page, double top) : page_(page), y_(top) {}
+// The height an exercise is drawn in, before scaling.
+int drawnHeight(const ExerciseExtent& extent) {
+  return extent.graph ? std::max(extent.textHeight, kGraphHeight) : extent.textHeight;
+}
 
-  Placement place(double height) {
-    if (y_ > kContentTop && y_ + height > kContentBottom) {
-      ++page_;
-      y_ = kContentTop;
-    }
-    const Placement at{page_, kContentLeft, y_};
-    y_ += height;
-    return at;
-  }
-  void skip(double gap) { y_ += gap; }
-  int page() const { return page_; }
+// One row of the page: an exercise with a graph, or one or two without.
+struct Row {
+  std::size_t first = 0;
+  std::size_t count = 1;
+  int drawn = 0;  // the taller drawing of the row
 
- private:
-  int page_;
-  double y_;
+  double height(double scale) const { return kExerciseHeading + drawn * scale; }
 };
 
-std::vector<Placement> placeExercises(const std::vector<ExerciseExtent>& exercises,
-                                      PageFlow& flow) {
-  std::vector<Placement> placed(exercises.size());
+std::vector<Row> makeRows(const std::vector<ExerciseExtent>& exercises) {
+  std::vector<Row> rows;
   for (std::size_t i = 0; i < exercises.size(); ++i) {
     const bool pairs = !exercises[i].graph && i + 1 < exercises.size() && !exercises[i + 1].graph;
-    const double height =
-        pairs ? std::max(exerciseBlockHeight(exercises[i]), exerciseBlockHeight(exercises[i + 1]))
-              : exerciseBlockHeight(exercises[i]);
-    placed[i] = flow.place(height);
-    if (pairs) {
-      placed[i + 1] = placed[i];
-      placed[i + 1].x += kContentWidth / 2;
-      ++i;
+    Row row{i, pairs ? 2u : 1u, drawnHeight(exercises[i])};
+    if (pairs) row.drawn = std::max(row.drawn, drawnHeight(exercises[++i]));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// How many rows from 'first' on go onto a page whose content starts at 'top', and at what scale.
+struct PageRows {
+  std::size_t count = 0;
+  double scale = kExerciseScale;
+};
+
+PageRows fillPage(const std::vector<Row>& rows, std::size_t first, double top) {
+  PageRows page;
+  double y = top;
+  // As many rows as fit at full size; the first one in any case.
+  for (std::size_t r = first; r < rows.size(); ++r) {
+    const double height = rows[r].height(kExerciseScale);
+    if (page.count > 0 && y + height > kContentBottom) break;
+    y += height + kRowGap;
+    ++page.count;
+  }
+  const std::size_t next = first + page.count;
+  const double filled = (y - kRowGap - kContentTop) / (kContentBottom - kContentTop);
+  if (next == rows.size() || filled >= kLeastPageFill) return page;
+  // Too much paper left: the next row comes too, and every drawing of the page shrinks alike
+  // until all end at the bottom. Headings and gaps keep their size.
+  double fixed = 0;
+  double drawn = 0;
+  for (std::size_t r = first; r <= next; ++r) {
+    fixed += kExerciseHeading + (r > first ? kRowGap : 0);
+    drawn += rows[r].drawn;
+  }
+  const double scale = (kContentBottom - top - fixed) / drawn;
+  if (scale >= kSmallestScale) page = {page.count + 1, scale};
+  return page;
+}
+
+std::vector<Placement> placeExercises(const std::vector<ExerciseExtent>& exercises, int& lastPage) {
+  std::vector<Placement> placed(exercises.size());
+  const std::vector<Row> rows = makeRows(exercises);
+  int page = 0;
+  double top = kContentTop + kTitleBlockHeight;
+  for (std::size_t r = 0; r < rows.size(); ++page, top = kContentTop) {
+    const PageRows onPage = fillPage(rows, r, top);
+    double y = top;
+    for (const std::size_t end = r + onPage.count; r < end; ++r) {
+      for (std::size_t k = 0; k < rows[r].count; ++k)
+        placed[rows[r].first + k] = {
+            page, kContentLeft + static_cast<double>(k) * kContentWidth / 2, y, onPage.scale};
+      y += rows[r].height(onPage.scale) + kRowGap;
     }
-    flow.skip(kRowGap);
+    lastPage = page;
   }
   return placed;
 }
@@ -76,11 +106,15 @@ std::vector<Placement> placeKey(const std::vector<ExerciseExtent>& exercises, in
 
 }  // namespace
 
+double exerciseBlockHeight(const ExerciseExtent& extent, double scale) {
+  return kExerciseHeading + drawnHeight(extent) * scale;
+}
+
 Layout layoutWorksheet(const std::vector<ExerciseExtent>& exercises) {
   Layout layout;
-  PageFlow flow(0, kContentTop + kTitleBlockHeight);
-  layout.exercises = placeExercises(exercises, flow);
-  layout.keyFirstPage = flow.page() + 1;
+  int lastPage = 0;
+  layout.exercises = placeExercises(exercises, lastPage);
+  layout.keyFirstPage = lastPage + 1;
   layout.keyEntries = placeKey(exercises, layout.keyFirstPage);
   layout.pageCount =
       (layout.keyEntries.empty() ? layout.keyFirstPage : layout.keyEntries.back().page) + 1;

@@ -20,6 +20,10 @@ inline constexpr double kContentBottom = kPageHeight - 18 * kMillimetre;
 inline constexpr double kFooterTop = kPageHeight - 12 * kMillimetre;
 
 inline constexpr double kExerciseScale = 0.8;
+// A page that would stay less than this full takes the next row too, its exercises drawn
+// smaller, down to kSmallestScale: paper is not wasted on a gap no exercise fits in.
+inline constexpr double kLeastPageFill = 0.75;
+inline constexpr double kSmallestScale = 0.64;
 // The exercise as the window draws it: text from (20, 20), wrapped at 293, formulas up to 300;
 // the graph picture beside it.
 inline constexpr int kTextLeft = 20;
@@ -45,11 +49,12 @@ struct ExerciseExtent {
   int answers = 1;
 };
 
-// Top-left corner of a block on a page, in page units.
+// Top-left corner of a block on a page, in page units, and the scale its drawing is shown at.
 struct Placement {
   int page = 0;  // 0-based
   double x = 0;
   double y = 0;
+  double scale = kExerciseScale;
 };
 
 struct Layout {
@@ -61,10 +66,11 @@ struct Layout {
 
 // Rows top to bottom: an exercise with a graph has a row of its own, its graph at the right
 // edge; two exercises without one share a row in two columns. A row never breaks across pages.
-// The key starts on a page of its own and runs down kKeyColumns columns.
+// Every page but the last is at least kLeastPageFill full where the next row, drawn smaller,
+// fits. The key starts on a page of its own and runs down kKeyColumns columns.
 Layout layoutWorksheet(const std::vector<ExerciseExtent>& exercises);
 
 // Height in page units of an exercise with its heading.
-double exerciseBlockHeight(const ExerciseExtent& extent);
+double exerciseBlockHeight(const ExerciseExtent& extent, double scale = kExerciseScale);
 
 }  // namespace worksheet

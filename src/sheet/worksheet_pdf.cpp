@@ -113,31 +113,31 @@ class SheetPainter {
   void paintExercise(std::size_t i) {
     const Placement& at = layout_.exercises[i];
     const DrawnExercise& exercise = exercises_[i];
+    const double scale = at.scale;
     painter_.setFont(pageFont(15, true));
     textAt(painter_, at.x, at.y, QStringLiteral("Aufgabe %1").arg(i + 1));
 
     const double top = at.y + kExerciseHeading;
     painter_.save();
-    painter_.translate(at.x - kTextLeft * kExerciseScale, top - kTextTop * kExerciseScale);
-    paintRecording(painter_, exercise.text->recording(), kExerciseScale);
+    painter_.translate(at.x - kTextLeft * scale, top - kTextTop * scale);
+    paintRecording(painter_, exercise.text->recording(), scale);
     // A line to write on where the window has its answer box.
     painter_.setPen(QPen(Qt::black, 1));
     for (const Point& box : exercise.boxes) {
-      const double y = (box.y + kBoxHeight - 4) * kExerciseScale;
+      const double y = (box.y + kBoxHeight - 4) * scale;
       // Up to the formulas' right edge, but never shorter than half a line after a long label.
       const double right = std::max(box.x + kWritingLine / 2,
                                     std::min(box.x + kWritingLine, kTextLeft + kTextWidth));
-      painter_.drawLine(QPointF(box.x * kExerciseScale, y), QPointF(right * kExerciseScale, y));
+      painter_.drawLine(QPointF(box.x * scale, y), QPointF(right * scale, y));
     }
     painter_.restore();
 
     if (exercise.hasGraph) {
       painter_.save();
-      painter_.translate(kContentLeft + kContentWidth - kGraphWidth * kExerciseScale, top);
+      painter_.translate(kContentLeft + kContentWidth - kGraphWidth * scale, top);
       // A steep curve runs far out of its picture; the paper shows only the picture.
-      painter_.setClipRect(
-          QRectF(0, 0, kGraphWidth * kExerciseScale, kGraphHeight * kExerciseScale));
-      paintRecording(painter_, exercise.graph->recording(), kExerciseScale);
+      painter_.setClipRect(QRectF(0, 0, kGraphWidth * scale, kGraphHeight * scale));
+      paintRecording(painter_, exercise.graph->recording(), scale);
       painter_.restore();
     }
   }

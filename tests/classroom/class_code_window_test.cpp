@@ -2,8 +2,12 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include "classroom_fixture.h"
+#include "code_dialog.h"
 #include "exercise/class_code.h"
 #include "sheet_record.h"
 #include "sheet_writer.h"
@@ -76,6 +80,9 @@ TEST_P(CodeInWindow, DrawsTheToolsExercisesOneByOne) {
     form.bt_weiterClick();
     ASSERT_NE(form.problem, nullptr);
     EXPECT_EQ(windowLine(form, lines[i]), lines[i]);
+    // The sheet's numbering, also past the sheet's end.
+    EXPECT_EQ(form.windowTitle(),
+              QStringLiteral("Tarvenkolm – Code %1 – Aufgabe %2").arg(wanted).arg(i + 1));
   }
   EXPECT_EQ(form.lb_zaehler->text(), QStringLiteral("0/%1").arg(c.count));
 }
@@ -147,6 +154,73 @@ TEST_F(ClassroomTest, WrongCodeSaysSoAndChangesNothing) {
   form.bt_weiterClick();
   twin.bt_weiterClick();
   EXPECT_EQ(drawnText(form), drawnText(twin));
+}
+
+// Types into the code dialog once it is up and presses Enter; then 'afterEnter' looks at it.
+// A dialog still open at the end is cancelled, so that nothing blocks.
+void typeIntoCodeDialog(const QObject& guard, const QString& text,
+                        std::function<void(CodeDialog&)> afterEnter) {
+  QTimer::singleShot(0, &guard, [text, afterEnter] {
+    auto* dialog = qobject_cast<CodeDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->codeBox, text);
+    QTest::keyClick(dialog->codeBox, Qt::Key_Return);
+    afterEnter(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+TEST_F(ClassroomTest, AWrongCodeKeepsTheDialogOpenWithTheTextToCorrect) {
+  menu->askCode = dialogAskCode;
+  const QString wanted = codeText(kindMask(2), 4242);
+  QString typo = wanted;
+  typo[0] = typo[0] == u'X' ? u'Y' : u'X';
+  const QObject guard;
+  bool stayedOpen = false;
+  QString left;
+  typeIntoCodeDialog(guard, typo, [&](CodeDialog& dialog) {
+    stayedOpen = dialog.isVisible();
+    left = dialog.code();
+    EXPECT_EQ(dialog.focusWidget(), dialog.codeBox);
+    // One character mended, then Enter again.
+    QTest::keyClick(dialog.codeBox, Qt::Key_Home);
+    QTest::keyClick(dialog.codeBox, Qt::Key_Delete);
+    QTest::keyClicks(dialog.codeBox, wanted.left(1));
+    QTest::keyClick(dialog.codeBox, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  menu->AufgabenMitCode1->trigger();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(left, typo);
+  EXPECT_EQ(messages, QStringList{"Code ungültig"});
+  EXPECT_TRUE(form.followsCode());
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvenkolm – Code ") + wanted);
+  EXPECT_EQ(form.enabledKinds, kindMask(2));
+}
+
+TEST_F(ClassroomTest, CodeUngueltigIsAsLargeAsTheZoomedWindow) {
+  menu->askCode = dialogAskCode;
+  form.showMessage = modalMessage;
+  for (int i = 0; i < 4; ++i) form.zoom->zoomIn();
+  ASSERT_EQ(form.zoom->zoom(), 2.0);
+  const QObject guard;
+  QString text;
+  int pixels = 0;
+  typeIntoCodeDialog(guard, QStringLiteral("K3F9"), [&](CodeDialog&) {});
+  // Up while the code dialog waits under it.
+  QTimer::singleShot(0, &guard, [&] {
+    QTimer::singleShot(0, &guard, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      text = box->text();
+      pixels = QFontInfo(box->font()).pixelSize();
+      box->accept();
+    });
+  });
+  menu->AufgabenMitCode1->trigger();
+  EXPECT_EQ(text, "Code ungültig");
+  const QMessageBox classic;
+  EXPECT_NEAR(pixels, 2 * QFontInfo(classic.font()).pixelSize(), 1);
 }
 
 TEST_F(ClassroomTest, CancelledCodeDialogChangesNothing) {

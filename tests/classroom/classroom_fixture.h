@@ -17,6 +17,8 @@ class ClassroomTest : public testing::Test {
   static constexpr std::uint64_t kWindowSeed = 20261215;
 
   void SetUp() override {
+    dialogAskCode = menu->askCode;
+    modalMessage = form.showMessage;
     form.showMessage = [this](const QString& text) { messages << text; };
     menu->askCount = [this] {
       ++countQuestions;
@@ -49,6 +51,8 @@ class ClassroomTest : public testing::Test {
   QString path;
   QStringList suggestedPaths;
   std::optional<QString> code;
+  std::function<std::optional<QString>()> dialogAskCode;  // the menu's own, the modal dialog
+  std::function<void(const QString&)> modalMessage;       // the window's own, a message box
 };
 
 struct ToolRun {

@@ -146,4 +146,30 @@ TEST(PupilGraph, OtherKindsLeaveTheGraphImageAlone) {
   EXPECT_TRUE(canvas.records.empty());
 }
 
+// Every label of kind 5's axes is whole inside the picture: none is cut at the frame.
+TEST(PupilGraph, TwoPointLabelsLieInsideThePicture) {
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    SeededRandom random(seed);
+    const auto problem = createProblem(5, random);
+    FakeCanvas canvas;
+    drawPupilGraph(*problem, pupilCurve(*problem, problem->answerValues), canvas, 449, 369);
+    // The axes are drawn afresh over the default ones: only the last drawing is seen.
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < canvas.records.size(); ++i)
+      if (canvas.records[i].op == FakeCanvas::Op::Rectangle &&
+          canvas.records[i].args == std::vector<int>{0, 0, 449, 369})
+        shown = i;
+    for (std::size_t i = shown; i < canvas.records.size(); ++i) {
+      const auto& t = canvas.records[i];
+      if (t.op != FakeCanvas::Op::Text) continue;
+      const int x = t.args[0];
+      const int y = t.args[1];
+      EXPECT_GE(x, 0) << seed << " " << t.text;
+      EXPECT_LE(x + canvas.textWidth(t.text), 449) << seed << " " << t.text;
+      EXPECT_GE(y, 0) << seed << " " << t.text << " at " << x;
+      EXPECT_LE(y + canvas.textHeight(t.text), 369) << seed << " " << t.text << " at " << x;
+    }
+  }
+}
+
 }  // namespace

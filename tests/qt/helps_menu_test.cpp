@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -233,6 +234,27 @@ TEST(HelpsMenu, MarksShowEachVerdictUntilTheNextCheckOrTheSolution) {
   w.form->helps->Teilergebnissemarkieren1->trigger();
   w.check({"1", "1"});
   for (std::size_t box : {0u, 1u}) EXPECT_EQ(countPixels(w.image1(), w.markRect(box), isInk), 0);
+}
+
+// Wiped marks stay wiped at every zoom: the zoomed strokes reach further than the classic
+// pixels, and not one of their pixels may be left behind.
+TEST(HelpsMenu, WipedMarksLeaveNothingAtAnyZoom) {
+  HelpsWindow w;
+  w.form->helps->Teilergebnissemarkieren1->trigger();
+  w.next(kGraphAB);
+  w.check({"-0,5", "7"});  // a tick and a cross
+  w.check({"x", "1,5"});   // a cross and a tick over them
+  w.form->bt_solve->click();
+  for (double zoom : WindowZoom::kSteps) {
+    const QImage shown = w.form->Image1->rendered(zoom);
+    for (std::size_t box : {0u, 1u}) {
+      const QRect r = w.markRect(box);
+      const QRect around(std::floor((r.left() - 4) * zoom), std::floor((r.top() - 4) * zoom),
+                         std::ceil((r.width() + 8) * zoom), std::ceil((r.height() + 8) * zoom));
+      // Also the faint edge pixels of a smoothed stroke.
+      EXPECT_EQ(countPixels(shown, around, isInk), 0) << zoom << " box " << box;
+    }
+  }
 }
 
 TEST(HelpsMenu, TipAppearsBelowTheBoxesOnlyForAKnownMistake) {

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "tform1.h"
@@ -17,6 +20,7 @@ namespace {
 class ZoomTest : public testing::Test {
  protected:
   void SetUp() override {
+    modalMessage = form.showMessage;
     form.showMessage = [](const QString&) {};
     form.show();
     form.activateWindow();
@@ -41,6 +45,7 @@ class ZoomTest : public testing::Test {
   QImage windowPixels() { return form.grab().toImage(); }
 
   TForm1 form{std::make_unique<SeededRandom>(20261215)};
+  std::function<void(const QString&)> modalMessage;  // the window's own, a modal box
 };
 
 // Each number is the classic one times the step, rounded to the nearest pixel.
@@ -71,6 +76,7 @@ TEST_F(ZoomTest, EveryStepScalesEveryControlAndTheWindow) {
     EXPECT_NEAR(QFontInfo(form.Aufgabentypen1->font()).pixelSize(), classicMenuFont * step, 1.0);
     EXPECT_NEAR(QFontInfo(form.menuBar()->font()).pixelSize(), classicMenuFont * step, 1.0);
     EXPECT_NEAR(QFontInfo(form.font()).pixelSize(), 11 * step, 0.5);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvenkolm – %1 %").arg(std::lround(step * 100)));
   }
   form.zoom->zoomIn();  // past the last step nothing changes
   EXPECT_EQ(form.zoom->zoom(), 2.5);
@@ -105,6 +111,7 @@ TEST_F(ZoomTest, KeysAndWheelStepAndCtrlZeroBringsBackTheClassicPixels) {
 
   QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(form.zoom->zoom(), 1.0);
+  EXPECT_EQ(form.windowTitle(), "Tarvenkolm");
   EXPECT_EQ(windowPixels(), classic);
 }
 
@@ -120,6 +127,40 @@ TEST_F(ZoomTest, PicturesAreDrawnAtTheZoom) {
     EXPECT_EQ(shown, image->rendered(2));
     EXPECT_NE(shown, image->image().scaled(shown.size()));
   }
+}
+
+// The text and font pixel size of the message box the window shows for 'show'; the box is
+// closed as soon as it is up.
+std::pair<QString, int> messageBoxOf(const std::function<void()>& show) {
+  std::pair<QString, int> seen{QString(), 0};
+  const QObject guard;  // no look after this returns
+  QTimer::singleShot(0, &guard, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen = {box->text(), QFontInfo(box->font()).pixelSize()};
+    box->accept();
+  });
+  show();
+  return seen;
+}
+
+TEST_F(ZoomTest, MessageBoxesZoomWithTheWindow) {
+  form.showMessage = modalMessage;
+  for (QAction* item : form.menuItems)
+    if (item->isChecked()) item->trigger();
+  const auto [classicText, classicSize] = messageBoxOf([&] { form.bt_weiterClick(); });
+  ASSERT_EQ(classicText, "Keine Aufgabentypen gewählt");
+  // At 100 % the platform's message box, untouched.
+  QMessageBox plain;
+  EXPECT_EQ(classicSize, QFontInfo(plain.font()).pixelSize());
+  for (double step : {1.25, 1.5, 1.75, 2.0}) {
+    form.zoom->zoomIn();
+    const auto [text, size] = messageBoxOf([&] { form.bt_weiterClick(); });
+    EXPECT_EQ(text, classicText);
+    EXPECT_NEAR(size, classicSize * step, 1.0) << step;
+  }
+  form.zoom->reset();
+  EXPECT_EQ(messageBoxOf([&] { form.bt_weiterClick(); }).second, classicSize);
 }
 
 }  // namespace

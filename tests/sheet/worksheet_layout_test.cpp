@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace worksheet;
 
 namespace {
@@ -26,7 +29,7 @@ TEST(WorksheetLayout, EveryExerciseLiesWholeOnAPageInReadingOrder) {
       const Placement& at = layout.exercises[i];
       EXPECT_LT(at.page, layout.keyFirstPage);
       EXPECT_GE(at.y, at.page == 0 ? kContentTop + kTitleBlockHeight : kContentTop);
-      EXPECT_LE(at.y + exerciseBlockHeight(run[i]), kContentBottom);
+      EXPECT_LE(at.y + exerciseBlockHeight(run[i], at.scale), kContentBottom + 1e-9);
       const double width = run[i].graph ? kContentWidth : kContentWidth / 2;
       EXPECT_GE(at.x, kContentLeft);
       EXPECT_LE(at.x + width, kContentLeft + kContentWidth + 1e-9);
@@ -53,12 +56,71 @@ TEST(WorksheetLayout, GraphsGetARowOfTheirOwnAndTextsPair) {
   EXPECT_TRUE(at[4].page > at[3].page || at[4].y > at[3].y);
 }
 
-TEST(WorksheetLayout, ThreeGraphExercisesShareAPageAfterTheFirst) {
+// Two graph exercises below the title leave a quarter of the page: the third comes too, all
+// three a little smaller. The pages after the first take three at full size.
+TEST(WorksheetLayout, ThreeGraphExercisesShareEveryPage) {
   const std::vector<ExerciseExtent> graphs(7, ExerciseExtent{kGraphHeight, true, 2});
   const Layout layout = layoutWorksheet(graphs);
-  const int pages[] = {0, 0, 1, 1, 1, 2, 2};
-  for (std::size_t i = 0; i < graphs.size(); ++i)
-    EXPECT_EQ(layout.exercises[i].page, pages[i]) << i;
+  const int pages[] = {0, 0, 0, 1, 1, 1, 2};
+  for (std::size_t i = 0; i < graphs.size(); ++i) {
+    const Placement& at = layout.exercises[i];
+    EXPECT_EQ(at.page, pages[i]) << i;
+    if (at.page == 0) {
+      EXPECT_LT(at.scale, kExerciseScale) << i;
+      EXPECT_GE(at.scale, kSmallestScale) << i;
+    } else {
+      EXPECT_EQ(at.scale, kExerciseScale) << i;
+    }
+  }
+  // The squeezed page ends at its bottom.
+  EXPECT_NEAR(layout.exercises[2].y + exerciseBlockHeight(graphs[2], layout.exercises[2].scale),
+              kContentBottom, 1e-6);
+  EXPECT_EQ(layout.keyFirstPage, 3);
+}
+
+// How far down the last block of each exercise page reaches, as a share of the content height.
+std::vector<double> pageFills(const std::vector<ExerciseExtent>& run, const Layout& layout) {
+  std::vector<double> bottom(static_cast<std::size_t>(layout.keyFirstPage), kContentTop);
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    const Placement& at = layout.exercises[i];
+    double& b = bottom[static_cast<std::size_t>(at.page)];
+    b = std::max(b, at.y + exerciseBlockHeight(run[i], at.scale));
+  }
+  std::vector<double> fills;
+  for (const double b : bottom) fills.push_back((b - kContentTop) / (kContentBottom - kContentTop));
+  return fills;
+}
+
+// Runs drawn at random from the sizes the generators make: graph exercises with 150 to 330
+// pixels of text, others 110 to 420, in any order, as mixes of every kind give them.
+TEST(WorksheetLayout, EveryPageButTheLastIsThreeQuartersFull) {
+  std::mt19937 random(20261215);
+  for (int run = 0; run < 500; ++run) {
+    const int graphPercent = std::uniform_int_distribution<int>(0, 100)(random);
+    const int count = std::uniform_int_distribution<int>(1, 60)(random);
+    std::vector<ExerciseExtent> exercises;
+    for (int i = 0; i < count; ++i) {
+      const bool graph = std::uniform_int_distribution<int>(0, 99)(random) < graphPercent;
+      const int text = graph ? std::uniform_int_distribution<int>(150, 330)(random)
+                             : std::uniform_int_distribution<int>(110, 420)(random);
+      exercises.push_back({text, graph, 2});
+    }
+    const Layout layout = layoutWorksheet(exercises);
+    const std::vector<double> fills = pageFills(exercises, layout);
+    for (std::size_t page = 0; page + 1 < fills.size(); ++page)
+      EXPECT_GE(fills[page], kLeastPageFill) << "run " << run << ", page " << page + 1;
+    for (const Placement& at : layout.exercises) {
+      EXPECT_LE(at.scale, kExerciseScale);
+      EXPECT_GE(at.scale, kSmallestScale);
+    }
+  }
+}
+
+// Full pages are left as they are: nothing is drawn smaller where everything fits.
+TEST(WorksheetLayout, RowsThatFitKeepTheirSize) {
+  const std::vector<ExerciseExtent> texts(12, ExerciseExtent{150, false, 1});
+  const Layout layout = layoutWorksheet(texts);
+  for (const Placement& at : layout.exercises) EXPECT_EQ(at.scale, kExerciseScale);
 }
 
 TEST(WorksheetLayout, TheKeyStartsOnAPageOfItsOwnAndFitsItsColumns) {

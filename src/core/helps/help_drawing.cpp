@@ -76,10 +76,12 @@ void eraseHelps(Canvas& canvas, const TProblem& problem, int imageWidth, int ima
   canvas.setPenColor(colors::white);
   canvas.setBrushColor(colors::white);
   canvas.setPenWidth(1);
-  // One pixel round each mark for the width of its strokes.
+  // Round each mark as far as its strokes reach when drawn zoomed: there a stroke's square end
+  // passes its last pixel by half the pen width along its slant, and smoothing adds a fraction.
+  constexpr int kReach = 3;
   for (const Point& box : problem.answerBoxes) {
     const Rect r = markArea(box, imageWidth);
-    canvas.rectangle(r.left - 1, r.top - 1, r.right + 1, r.bottom + 1);
+    canvas.rectangle(r.left - kReach, r.top - kReach, r.right + kReach, r.bottom + kReach);
   }
   if (!problem.answerBoxes.empty())
     canvas.rectangle(0, boxesBottom(problem) + 1, imageWidth, imageHeight);

@@ -33,15 +33,25 @@ double niceStep(double span, double rowsPerUnitStep) {
 }
 
 // x from -2 to 5 holds both points (x is 0 to 3); y is scaled to hold them and the x-axis.
+// No edge lies on a labelled line, so that no label is cut off at the frame.
 void twoPointAxes(Tkoordinatensystem& axes, const TwoPointsFacts& f, int width, int height) {
-  constexpr double xMin = -2;
-  constexpr double xMax = 5;
+  constexpr double xMin = -2.5;
+  constexpr double xMax = 5.5;
   const double low = std::min({0.0, static_cast<double>(f.y1), static_cast<double>(f.y2)});
   const double high = std::max({0.0, static_cast<double>(f.y1), static_cast<double>(f.y2)});
   const double unitSpan = static_cast<double>(height) * (xMax - xMin) / width;
-  // Half a step of room above and below, so that no point sits on the frame.
+  // Room above and below, so that no point sits on the frame.
   const double step = niceStep(high - low + 1, unitSpan - 1);
-  const double yMin = std::floor(low / step - 0.5) * step;
+  // The labelled lines lie a whole number of pixels apart; the bottom and the top edge both go
+  // as far between two of them as the height allows.
+  const double spacing = 2 * std::trunc(0.5 * width / (xMax - xMin));
+  const double part = height / spacing - std::floor(height / spacing);
+  // Both edges as far from the middle between two lines as from it, unless that leaves them too
+  // close to a line; then as far from one line.
+  const double offset = part <= 0.7 ? (1 - part) / 2 : 1 - part / 2;
+  // The points and the axis in the middle, as near as the edges' places allow.
+  const double centred = (low + high) / 2 / step - height / spacing / 2;
+  const double yMin = (std::round(centred - offset) + offset) * step;
   axes.setRange(xMin, xMax, yMin, 1, step);
 }
 
