@@ -5,8 +5,8 @@
 #include "accessibility.h"
 #include "exercise/exercise_text.h"
 #include "exercise/solutions/solution_drawing.h"
+#include "exercise/solutions/step_text.h"
 #include "exercise/solutions/worked_solution.h"
-#include "formula/linear_text.h"
 #include "helps/help_drawing.h"
 
 namespace {
@@ -33,18 +33,15 @@ QStringList verdictLines(const TProblem& problem, const HelpsAfterCheck& verdict
   return lines;
 }
 
-// The expected values beside the boxes, then the steps drawn, formulas in linear form.
-QStringList solutionLines(const TProblem& problem, int stepsDrawn) {
+// The expected values beside the boxes, then every step, formulas in linear form.
+QStringList solutionLines(const TProblem& problem) {
   QStringList lines;
   for (std::size_t i = 0; i < problem.answerLabels.size() && i < problem.answerValues.size(); ++i)
     lines << answerBoxName(problem.answerLabels[i]) + " " +
                  QString::fromStdString(problem.answerValues[i]);
   const WorkedSolution solution = workedSolution(problem);
-  for (int i = 0; i < stepsDrawn && i < static_cast<int>(solution.steps.size()); ++i) {
-    const SolutionStep& step = solution.steps[static_cast<std::size_t>(i)];
-    lines << QString::fromStdString(
-        step.type == SolutionStep::Type::Formula ? formulaLinearText(step.text) : step.text);
-  }
+  for (const SolutionStep& step : solution.steps)
+    lines << QString::fromStdString(stepLinearText(step));
   return lines;
 }
 
@@ -107,11 +104,10 @@ bool HelpsMenu::showSolution(TProblem& problem, ImageWidget& exercise, ImageWidg
   // most the pupil's two-point graph: that goes.
   if (!problem.axes)
     graph.canvas().rectangle(-1, -1, graph.imageWidth() + 1, graph.imageHeight() + 1);
-  const int drawn =
-      showWorkedSolution(problem, exercise.canvas(), exercise.imageWidth(), exercise.imageHeight(),
-                         graph.canvas(), graph.imageWidth(), graph.imageHeight(), margin);
+  showWorkedSolution(problem, exercise.canvas(), exercise.imageWidth(), exercise.imageHeight(),
+                     graph.canvas(), graph.imageWidth(), graph.imageHeight(), margin);
   // The steps are told with the picture they are drawn on, the values beside the boxes first.
-  QStringList lines = solutionLines(problem, drawn);
+  QStringList lines = solutionLines(problem);
   if (problem.axes) {
     exercise.setAccessibleDescription(withLines(exerciseText(problem), lines));
   } else {
