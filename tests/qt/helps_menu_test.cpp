@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exercise/exercise_text.h"
+#include "exercise/solutions/step_text.h"
 #include "exercise/solutions/worked_solution.h"
 #include "helps/answer_marks.h"
 #include "helps/help_drawing.h"
@@ -334,15 +335,19 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
       EXPECT_GT(countPixels(w.image1(), beside, isInk), 20) << c.name << ": value beside";
       EXPECT_EQ(countPixels(w.image1(), beside, isRed), 0) << c.name << ": the cross went";
     }
-    // Screen readers get the values and the steps, on the picture that shows the steps.
+    // Screen readers get the values and every step, formulas on one line, on the picture that
+    // shows the steps.
     const auto steps = workedSolution(*w.form->problem).steps;
     ASSERT_FALSE(steps.empty()) << c.name;
-    const QString first = QString::fromStdString(steps.front().text);
     EXPECT_TRUE(w.description1().startsWith(w.exerciseDescription() + "\n")) << c.name;
     EXPECT_TRUE(w.description1().contains(QString::fromStdString(w.form->problem->answerLabels[0] +
                                                                  w.form->problem->answerValues[0])))
         << c.name;
-    EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(first)) << c.name;
+    for (const SolutionStep& step : steps) {
+      const QString line = QString::fromStdString(stepLinearText(step));
+      EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(line))
+          << c.name << ": " << line.toStdString();
+    }
     if (c.graph) {
       // Steps below the boxes, the read-off points circled on the graph with the curves kept.
       EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 100) << c.name;
