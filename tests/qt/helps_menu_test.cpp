@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ const Draws kGraphBC = {1, 0, 3, 6};      // b = 3, c = -3
 const Draws kGraphAD = {2, 4, 6, 4};      // a = -3, d = 5
 const Draws kPoints = {4, 3, 3, 0, 2};    // P(0|2), Q(2|18): a = 2, b = 3
 const Draws kEquation = {5, 0, 1, 1, 5};  // 9 = 3^x: x = 2
+// y = 3·2^x and y = 1,5^(x + 1): x ≈ -2,409
+const Draws kTwoGraphs = {13, 6, 0, 0, 2, 0, 5, 3};
 
 bool isRed(QColor c) {
   return c.red() > 200 && c.green() < 80 && c.blue() < 80;
@@ -360,9 +363,37 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
       EXPECT_EQ(countPixels(w.image2(), w.image2().rect(), isRed), 0) << c.name;
       EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name;
     }
+    if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"))
+      w.form->grab().save(QString("%1/solution-%2.png").arg(folder, c.name).replace(' ', '-'));
     w.next(c.draws);
     EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name << ": next";
   }
+}
+
+// Two intersecting graphs leave hardly any room below the boxes: the steps go into a panel on
+// the graph, away from the point found, all of them, and screen readers get them all.
+TEST(HelpsMenu, TwoGraphsShowEveryStepOnTheGraph) {
+  HelpsWindow w;
+  w.form->helps->Loesungswegzeigen1->trigger();
+  w.next(kTwoGraphs);
+  const QImage before = w.image2().copy();
+  w.form->bt_solve->click();
+  const auto steps = workedSolution(*w.form->problem).steps;
+  ASSERT_GE(steps.size(), 4u);
+  for (const SolutionStep& step : steps)
+    EXPECT_TRUE(w.description1().contains(QString::fromStdString(stepLinearText(step))))
+        << stepLinearText(step);
+  // The point (y ≈ 0,56) lies in the lower half: the panel covers the upper one, and the
+  // circle stays visible below it.
+  const QImage after = w.image2();
+  const QRect upper(0, 0, after.width(), after.height() / 2);
+  const QRect lower(0, after.height() / 2, after.width(), after.height() / 2);
+  EXPECT_EQ(countPixels(after, upper, isBlue), 0);
+  EXPECT_GT(countPixels(after, lower, isBlue), 20);
+  EXPECT_NE(after.copy(upper), before.copy(upper));
+  EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "nothing below the boxes";
+  if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"))
+    w.form->grab().save(QString(folder) + "/solution-two-graphs.png");
 }
 
 }  // namespace

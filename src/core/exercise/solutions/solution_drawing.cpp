@@ -1,6 +1,7 @@
 #include "exercise/solutions/solution_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "exercise/draw_text.h"
@@ -14,6 +15,8 @@ constexpr int kGapBelowBoxes = 4;
 constexpr int kGraphMargin = 10;
 constexpr int kBottomMargin = 2;
 constexpr int kMarkRadius = 5;
+constexpr int kMarkRadiusBesideYLabel = 3;
+constexpr int kMarkRadiusAboveXLabel = 1;
 constexpr int kMarkPenWidth = 2;
 constexpr int kBesideBox = 8;
 constexpr Color kMarkColor{0, 0, 255};
@@ -21,6 +24,21 @@ constexpr Color kMarkColor{0, 0, 255};
 // the graph takes the steps then.
 constexpr int kSmallestBelowBoxes = 11;
 constexpr int kPanelPadding = 6;
+
+// Whether v is a labelled tick value other than 0: a multiple of step.
+bool onLabel(double v, double step) {
+  if (v == 0 || step <= 0) return false;
+  const double k = v / step;
+  return std::fabs(k - std::nearbyint(k)) < 1e-9;
+}
+
+// A point on an axis beside a tick label gets a circle small enough to keep clear of the label:
+// the y labels end 4 px left of the y-axis, the x labels start 3 px below the x-axis.
+int markRadius(const Tkoordinatensystem& axes, const GraphPoint& p) {
+  if (p.x == 0 && onLabel(p.y, axes.yGrid * axes.yLabelEvery)) return kMarkRadiusBesideYLabel;
+  if (p.y == 0 && onLabel(p.x, axes.xGrid * axes.xLabelEvery)) return kMarkRadiusAboveXLabel;
+  return kMarkRadius;
+}
 
 std::vector<int> stepSizes(int smallest) {
   std::vector<int> sizes;
@@ -82,12 +100,10 @@ void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& po
   for (const GraphPoint& p : points) {
     const int x = axes.xToPixel(p.x);
     const int y = axes.yToPixel(p.y);
-    if (x - kMarkRadius < 0 || y - kMarkRadius < 0 || x + kMarkRadius >= axes.pixelWidth ||
-        y + kMarkRadius >= axes.pixelHeight)
-      continue;
+    const int r = markRadius(axes, p);
+    if (x - r < 0 || y - r < 0 || x + r >= axes.pixelWidth || y + r >= axes.pixelHeight) continue;
     // Equal start and end rays draw the whole circle.
-    canvas.arc(x - kMarkRadius, y - kMarkRadius, x + kMarkRadius + 1, y + kMarkRadius + 1,
-               x + kMarkRadius, y, x + kMarkRadius, y);
+    canvas.arc(x - r, y - r, x + r + 1, y + r + 1, x + r, y, x + r, y);
   }
   canvas.setPenWidth(penWidth);
   canvas.setPenColor(penColor);

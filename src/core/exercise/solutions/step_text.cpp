@@ -126,28 +126,32 @@ void drawSentence(Canvas& canvas, const std::string& text, int right) {
       line.below = std::max(line.below, wordExtents[last].below);
     }
     const int reference = top + line.above;
-    // Plain text runs on as one string, as a line of drawText would.
+    // Plain text runs on as one string, as a line of drawText would; a formula after it
+    // starts where the drawn string ends, which the words' own widths need not add up to.
     int x = x0;
     std::string run;
     int runX = x0;
     auto flush = [&] {
-      if (!run.empty()) canvas.textOut(runX, reference - half, run);
+      if (run.empty()) return;
+      canvas.textOut(runX, reference - half, run);
+      x = runX + canvas.textWidth(run);
       run.clear();
     };
     for (std::size_t w = first; w < words.size() && w <= last; ++w) {
-      if (w > first) {
-        if (!run.empty()) run += ' ';
-        x += blank;
-      }
+      bool blankBefore = w > first;
       for (MeasuredPiece& m : measured[w]) {
         if (m.formula) {
           flush();
+          if (blankBefore) x += blank;
           m.formula->draw(canvas, x, reference);
+          x += m.extent.width;
+        } else if (run.empty()) {
+          runX = x + (blankBefore ? blank : 0);
+          run = m.piece->text;
         } else {
-          if (run.empty()) runX = x;
-          run += m.piece->text;
+          run += (blankBefore ? " " : "") + m.piece->text;
         }
-        x += m.extent.width;
+        blankBefore = false;
       }
     }
     flush();
