@@ -182,6 +182,46 @@ TEST(WorkedSolution, GraphReadingPrefersAPointOnTheGrid) {
             "Bei $x = -1$ ist $y = a : b = 1$, also $b = 0,5 : 1 = 0,5$");
 }
 
+// The second point is read where the graph passes a grid point (the grid has half units) if
+// it passes one at x = 1 or x = -1 inside the picture.
+TEST(WorkedSolution, GraphKindsReadOnTheGridWhereTheyCan) {
+  auto onGrid = [](double y) { return std::fabs(2 * y - std::nearbyint(2 * y)) < 1e-9; };
+  auto inPicture = [](double y) { return y >= -3.5 && y <= 5.5; };
+  SeededRandom random(31);
+  for (int kind : {1, 2}) {
+    int offGrid = 0;
+    for (int i = 0; i < 4000; ++i) {
+      const auto problem = createProblem(kind, random);
+      const WorkedSolution solution = workedSolution(*problem);
+      ASSERT_EQ(solution.readOffPoints.size(), 2u);
+      const GraphPoint read = solution.readOffPoints[1];
+      const double other = valueOf(*problem->graph1, -read.x);
+      if (!onGrid(read.y)) {
+        ++offGrid;
+        EXPECT_FALSE(inPicture(other) && onGrid(other))
+            << "kind " << kind << ": read at x = " << read.x << " (y = " << read.y
+            << ") although y = " << other << " at x = " << -read.x;
+      }
+    }
+    RecordProperty("offGrid" + std::to_string(kind), offGrid);
+  }
+}
+
+TEST(WorkedSolution, NoSentenceEndsInAColonWithNothingAfterIt) {
+  SeededRandom random(12);
+  for (int kind = 1; kind <= kKindCount; ++kind)
+    for (int i = 0; i < 500; ++i) {
+      const auto problem = createProblem(kind, random);
+      const auto steps = workedSolution(*problem).steps;
+      ASSERT_FALSE(steps.empty());
+      EXPECT_NE(steps.back().text.back(), ':') << steps.back().text;
+      for (std::size_t k = 0; k + 1 < steps.size(); ++k)
+        if (steps[k].text.back() == ':') {
+          EXPECT_EQ(steps[k + 1].type, SolutionStep::Type::Formula) << steps[k].text;
+        }
+    }
+}
+
 TEST(WorkedSolution, NoFactsNoSteps) {
   TProblem problem;
   EXPECT_TRUE(workedSolution(problem).steps.empty());

@@ -15,16 +15,18 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   // What the logarithm is taken of: its own brackets hold it, so the fraction needs none more.
   std::string logArgument = "1~2";
   long double baseValue = 0.5L;
+  // The formula follows the opening sentence only for the temperature asked.
+  const std::string end = f.question == CoolingQuestion::TemperatureAfter ? ":" : ".";
   if (f.halvingGiven) {
     steps.push_back(sentence("Der Abstand zur Umgebungstemperatur halbiert sich alle " + minutes +
-                             " Minuten:"));
+                             " Minuten" + end));
   } else {
     baseValue = 1 - f.decrease.value / 100;
     base = decimalText(baseValue);
     logArgument = base;
     steps.push_back(sentence("Vom Abstand zur Umgebungstemperatur bleiben alle " + minutes +
                              " Minuten " + inl(decimalText(100 - f.decrease.value) + " %") +
-                             " übrig:"));
+                             " übrig" + end));
   }
   const std::string T0 = decimalText(f.start.value);
   const std::string Tu = decimalText(f.surroundings.value);
