@@ -32,6 +32,8 @@ const Draws kPoints = {4, 3, 3, 0, 2};    // P(0|2), Q(2|18): a = 2, b = 3
 const Draws kEquation = {5, 0, 1, 1, 5};  // 9 = 3^x: x = 2
 // y = 3·2^x and y = 1,5^(x + 1): x ≈ -2,409
 const Draws kTwoGraphs = {13, 6, 0, 0, 2, 0, 5, 3};
+// Half-life 30 days, 1/3 left: t = 30 · ln(1/3) : ln(1/2)
+const Draws kDecayThird = {3, 28, 0, 58, 0, 4, 0, 1};
 
 bool isRed(QColor c) {
   return c.red() > 200 && c.green() < 80 && c.blue() < 80;
@@ -394,6 +396,28 @@ TEST(HelpsMenu, TwoGraphsShowEveryStepOnTheGraph) {
   EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "nothing below the boxes";
   if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"))
     w.form->grab().save(QString(folder) + "/solution-two-graphs.png");
+}
+
+// A word problem's steps fill the graph image, each whole, the last one with the answer's unit;
+// screen readers get them with the graph image.
+TEST(HelpsMenu, WordProblemStepsEndInTheAnswerWithItsUnit) {
+  HelpsWindow w;
+  w.form->helps->Loesungswegzeigen1->trigger();
+  w.next(kDecayThird);
+  w.form->bt_solve->click();
+  const auto steps = workedSolution(*w.form->problem).steps;
+  ASSERT_GE(steps.size(), 3u);
+  for (const SolutionStep& step : steps)
+    EXPECT_TRUE(w.description2().contains(QString::fromStdString(stepLinearText(step))))
+        << stepLinearText(step);
+  EXPECT_EQ(stepLinearText(steps.back()), "t = 30 · ln (1/3) : ln (1/2) ≈ 47,55 Tage");
+  EXPECT_GT(countPixels(w.image2(), w.image2().rect(), isInk), 500);
+  if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES")) {
+    w.form->grab().save(QString(folder) + "/solution-word.png");
+    w.next(kTwoGraphs);
+    w.form->bt_solve->click();
+    w.form->Image2->rendered(2.5).save(QString(folder) + "/solution-two-graphs-250.png");
+  }
 }
 
 }  // namespace
