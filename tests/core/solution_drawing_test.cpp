@@ -70,11 +70,7 @@ TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
     expectInside(image1, before1, kExerciseWidth, kExerciseHeight, where);
     expectInside(host.graph, before2, kGraphWidth, kGraphHeight, where);
     allDrawn += drawn == static_cast<int>(solution.steps.size()) ? 1 : 0;
-    // Below the boxes of two intersecting graphs there is hardly any room; there the marked
-    // point and the values beside the boxes may be all.
-    if (!(kind == 14 && problem->axes)) {
-      EXPECT_GE(drawn, 1) << where;
-    }
+    EXPECT_GE(drawn, 1) << where;
 
     for (std::size_t k = 0; k < host.boxes.size(); ++k) {
       EXPECT_EQ(host.boxes[k].text, "12,5") << where;
@@ -101,12 +97,8 @@ TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
                       }));
     EXPECT_EQ(arcs, problem->axes ? solution.readOffPoints.size() : 0u) << where;
   }
-  // The graph kinds' sentences are written to fit below the boxes; the others have the whole
-  // graph image.
-  const bool twoGraphs = kind == 14;
-  if (!twoGraphs) {
-    EXPECT_EQ(allDrawn, kExercises) << "kind " << kind;
-  }
+  // Every step of every exercise, wherever it found room.
+  EXPECT_EQ(allDrawn, kExercises) << "kind " << kind;
   RecordProperty("allStepsDrawn", allDrawn);
   RecordProperty("valuesBesideBoxes", besideCount);
 }
