@@ -4,8 +4,8 @@
 
 #include "accessibility.h"
 #include "exercise/exercise_text.h"
+#include "exercise/solutions/step_text.h"
 #include "exercise/solutions/worked_solution.h"
-#include "formula/linear_text.h"
 #include "helps/expected_values.h"
 #include "helps/help_drawing.h"
 
@@ -33,8 +33,8 @@ QStringList verdictLines(const TProblem& problem, const HelpsAfterCheck& verdict
   return lines;
 }
 
-// The expected values beside the boxes, then the steps drawn, formulas in linear form.
-QStringList solutionLines(const TProblem& problem, int stepsDrawn) {
+// The expected values beside the boxes, then every step, formulas in linear form.
+QStringList solutionLines(const TProblem& problem) {
   QStringList lines;
   const std::vector<std::string> typed = typedAnswers(problem);
   for (std::size_t i = 0; i < problem.answerLabels.size() && i < problem.answerValues.size(); ++i)
@@ -42,11 +42,8 @@ QStringList solutionLines(const TProblem& problem, int stepsDrawn) {
                  QString::fromStdString(
                      expectedValueText(problem, i, i < typed.size() ? typed[i] : "", false));
   const WorkedSolution solution = workedSolution(problem);
-  for (int i = 0; i < stepsDrawn && i < static_cast<int>(solution.steps.size()); ++i) {
-    const SolutionStep& step = solution.steps[static_cast<std::size_t>(i)];
-    lines << QString::fromStdString(
-        step.type == SolutionStep::Type::Formula ? formulaLinearText(step.text) : step.text);
-  }
+  for (const SolutionStep& step : solution.steps)
+    lines << QString::fromStdString(stepLinearText(step));
   return lines;
 }
 
@@ -117,9 +114,9 @@ bool HelpsMenu::showSolution(TProblem& problem, ImageWidget& exercise, ImageWidg
                           .graph = graph.canvas(),
                           .graphWidth = graph.imageWidth(),
                           .graphHeight = graph.imageHeight()};
-  const int drawn = showSolutionWithHelps(problem, switches(), images);
+  showSolutionWithHelps(problem, switches(), images);
   // The steps are told with the picture they are drawn on, the values beside the boxes first.
-  QStringList lines = solutionLines(problem, drawn);
+  QStringList lines = solutionLines(problem);
   if (problem.axes) {
     exercise.setAccessibleDescription(withLines(exerciseText(problem), lines));
   } else {

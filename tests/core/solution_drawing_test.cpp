@@ -71,11 +71,7 @@ TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
     expectInside(image1, before1, kExerciseWidth, kExerciseHeight, where);
     expectInside(host.graph, before2, kGraphWidth, kGraphHeight, where);
     allDrawn += drawn == static_cast<int>(solution.steps.size()) ? 1 : 0;
-    // Below the boxes of two intersecting graphs there is hardly any room; there the marked
-    // point and the values beside the boxes may be all.
-    if (!(kind == 14 && problem->axes)) {
-      EXPECT_GE(drawn, 1) << where;
-    }
+    EXPECT_GE(drawn, 1) << where;
 
     const std::vector<std::string> typed(host.boxes.size(), "12,5");
     const auto spots = expectedValueSpots(image1, *problem, typed, kExerciseWidth);
@@ -102,12 +98,8 @@ TEST_P(SolutionDrawing, StaysInsideTheImagesAndKeepsThePupilsAnswers) {
                       }));
     EXPECT_EQ(arcs, problem->axes ? solution.readOffPoints.size() : 0u) << where;
   }
-  // The graph kinds' sentences are written to fit below the boxes; the others have the whole
-  // graph image.
-  const bool twoGraphs = kind == 14;
-  if (!twoGraphs) {
-    EXPECT_EQ(allDrawn, kExercises) << "kind " << kind;
-  }
+  // Every step of every exercise, wherever it found room.
+  EXPECT_EQ(allDrawn, kExercises) << "kind " << kind;
   RecordProperty("allStepsDrawn", allDrawn);
   RecordProperty("valuesBesideBoxes", besideCount);
 }
@@ -164,6 +156,36 @@ TEST(SolutionDrawingMarks, CirclesPointsInsideTheGraphOnly) {
   EXPECT_EQ(first.args[4], first.args[6]);
   EXPECT_EQ(first.args[5], first.args[7]);
   EXPECT_EQ(canvas.penWidth(), 1);  // the pen is given back as it was
+}
+
+TEST(SolutionDrawingMarks, KeepClearOfTheAxisLabels) {
+  FakeCanvas canvas;
+  canvas.setFontName("MS Sans Serif");
+  canvas.setFontSize(8);
+  Tkoordinatensystem axes(canvas, kGraphWidth, kGraphHeight);
+  const auto labels = canvas.texts();
+  ASSERT_FALSE(labels.empty());
+  const std::size_t before = canvas.arcs().size();
+  // On the y-axis beside a label, on the x-axis above one, and off the axes.
+  markGraphPoints(axes, {{0, 1}, {0, -2}, {0, 1.5}, {3, 0}, {1, 2}});
+  const auto arcs = canvas.arcs();
+  ASSERT_EQ(arcs.size() - before, 5u);
+  for (std::size_t i = before; i < arcs.size(); ++i) {
+    // The circle's box, widened by the pen's second pixel.
+    const auto& a = arcs[i].args;
+    for (const auto& label : labels) {
+      canvas.setFontHeight(label.fontHeight);
+      const int left = label.args[0];
+      const int top = label.args[1];
+      const int right = left + canvas.textWidth(label.text);
+      const int bottom = top + canvas.textHeight(label.text);
+      const bool apart =
+          a[2] + 1 <= left || right <= a[0] - 1 || a[3] + 1 <= top || bottom <= a[1] - 1;
+      EXPECT_TRUE(apart) << "circle " << i - before << " over label " << label.text;
+    }
+  }
+  // Off the axes the circle keeps its full size.
+  EXPECT_EQ(arcs.back().args[2] - arcs.back().args[0], 11);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Worked solutions: every answer is reached, equal to the expected one once both are rounded
-// the same way, in every variant of every kind, and every formula line is markup the
-// typesetter reads as written.
+// Worked solutions: every answer is reached, with a value the check accepts, in every variant
+// of every kind, and every formula line is markup the typesetter reads as written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +11,6 @@
 #include "exercise/solutions/worked_solution.h"
 #include "formula/parse_formula.h"
 #include "numbers/decimal_text.h"
-#include "numbers/rounded_text.h"
 
 namespace {
 
@@ -79,7 +77,8 @@ TEST_P(WorkedSolutionTable, EndsInTheExpectedAnswersWithCleanMarkup) {
       if (step.type == SolutionStep::Type::Formula) {
         EXPECT_TRUE(parsesCleanly(step.text)) << step.text << "\n" << where;
       }
-      // The graph kinds' steps go below the answer boxes, where only sentences are drawn.
+      // The graph kinds' steps are sentences with their formulas inline, for the little room
+      // below the answer boxes or beside the graph.
       if (problem->graph1) {
         EXPECT_EQ(step.type, SolutionStep::Type::Sentence) << where;
       }
@@ -92,8 +91,20 @@ TEST_P(WorkedSolutionTable, EndsInTheExpectedAnswersWithCleanMarkup) {
       EXPECT_TRUE(isClose(static_cast<double>(step.value), static_cast<double>(*expected)))
           << step.text << " vs " << *expected << "\n"
           << where;
-      EXPECT_TRUE(endsWith(step.text, roundedText(*expected)))
-          << step.text << " vs " << roundedText(*expected) << "\n"
+      // The number the step ends in (before a unit and the end of an inline formula) is one
+      // the check accepts.
+      std::string tail = step.text;
+      if (!tail.empty() && tail.back() == '$') tail.pop_back();
+      const std::string unit =
+          unitOfLabel(problem->answerLabels[static_cast<std::size_t>(step.answer)]);
+      if (!unit.empty()) {
+        EXPECT_TRUE(endsWith(tail, " " + unit)) << step.text << "\n" << where;
+        tail.resize(tail.size() - unit.size() - 1);
+      }
+      const auto shown = readDecimalText(tail.substr(tail.rfind(' ') + 1));
+      ASSERT_TRUE(shown) << step.text << "\n" << where;
+      EXPECT_TRUE(isClose(static_cast<double>(*shown), static_cast<double>(*expected)))
+          << step.text << " vs " << *expected << "\n"
           << where;
     }
     for (std::size_t k = 0; k < reached.size(); ++k)
@@ -141,7 +152,7 @@ TEST(WorkedSolution, DecayUntilAFractionIsLeftReadsAsOnPaper) {
   problem.facts = {4, f};
   const WorkedSolution solution = workedSolution(problem);
   ASSERT_GE(solution.steps.size(), 3u);
-  EXPECT_EQ(solution.steps.back().text, "t = 30 · {ln\\(1~3\\)}~{ln\\(1~2\\)} ≈ 47,55");
+  EXPECT_EQ(solution.steps.back().text, "t = 30 · ln \\(1~3\\) : ln \\(1~2\\) ≈ 47,55");
   EXPECT_EQ(solution.steps.back().answer, 0);
 }
 
@@ -154,8 +165,61 @@ TEST(WorkedSolution, GraphReadingTakesAPointInsideThePicture) {
   EXPECT_EQ(solution.readOffPoints[0].x, 0);
   EXPECT_EQ(solution.readOffPoints[0].y, 2);
   EXPECT_EQ(solution.readOffPoints[1].x, -1);
-  EXPECT_EQ(solution.steps.back().text, "Bei x = -1 ist y = a : b ≈ 0,6667, also b = a : y = 3");
-  EXPECT_EQ(solution.steps.front().text, "Bei x = 0 ist y = a = 2");
+  EXPECT_EQ(solution.steps.back().text,
+            "Bei $x = -1$ ist $y = a : b ≈ 0,6667$, also $b = 2 : 0,6667 ≈ 3,000$");
+  EXPECT_EQ(solution.steps.front().text, "Bei $x = 0$ ist $y = a = 2$");
+}
+
+TEST(WorkedSolution, GraphReadingPrefersAPointOnTheGrid) {
+  // a = 0,5, b = 0,5: y = 0,25 at x = 1 lies between grid lines, y = 1 at x = -1 on one.
+  TProblem problem;
+  problem.facts = {1, GraphABFacts{0.5L, 0.5L}};
+  const WorkedSolution solution = workedSolution(problem);
+  ASSERT_EQ(solution.readOffPoints.size(), 2u);
+  EXPECT_EQ(solution.readOffPoints[1].x, -1);
+  EXPECT_EQ(solution.readOffPoints[1].y, 1);
+  EXPECT_EQ(solution.steps.back().text,
+            "Bei $x = -1$ ist $y = a : b = 1$, also $b = 0,5 : 1 = 0,5$");
+}
+
+// The second point is read where the graph passes a grid point (the grid has half units) if
+// it passes one at x = 1 or x = -1 inside the picture.
+TEST(WorkedSolution, GraphKindsReadOnTheGridWhereTheyCan) {
+  auto onGrid = [](double y) { return std::fabs(2 * y - std::nearbyint(2 * y)) < 1e-9; };
+  auto inPicture = [](double y) { return y >= -3.5 && y <= 5.5; };
+  SeededRandom random(31);
+  for (int kind : {1, 2}) {
+    int offGrid = 0;
+    for (int i = 0; i < 4000; ++i) {
+      const auto problem = createProblem(kind, random);
+      const WorkedSolution solution = workedSolution(*problem);
+      ASSERT_EQ(solution.readOffPoints.size(), 2u);
+      const GraphPoint read = solution.readOffPoints[1];
+      const double other = valueOf(*problem->graph1, -read.x);
+      if (!onGrid(read.y)) {
+        ++offGrid;
+        EXPECT_FALSE(inPicture(other) && onGrid(other))
+            << "kind " << kind << ": read at x = " << read.x << " (y = " << read.y
+            << ") although y = " << other << " at x = " << -read.x;
+      }
+    }
+    RecordProperty("offGrid" + std::to_string(kind), offGrid);
+  }
+}
+
+TEST(WorkedSolution, NoSentenceEndsInAColonWithNothingAfterIt) {
+  SeededRandom random(12);
+  for (int kind = 1; kind <= kKindCount; ++kind)
+    for (int i = 0; i < 500; ++i) {
+      const auto problem = createProblem(kind, random);
+      const auto steps = workedSolution(*problem).steps;
+      ASSERT_FALSE(steps.empty());
+      EXPECT_NE(steps.back().text.back(), ':') << steps.back().text;
+      for (std::size_t k = 0; k + 1 < steps.size(); ++k)
+        if (steps[k].text.back() == ':') {
+          EXPECT_EQ(steps[k + 1].type, SolutionStep::Type::Formula) << steps[k].text;
+        }
+    }
 }
 
 TEST(WorkedSolution, NoFactsNoSteps) {

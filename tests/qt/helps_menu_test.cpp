@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exercise/exercise_text.h"
+#include "exercise/solutions/step_text.h"
 #include "exercise/solutions/worked_solution.h"
 #include "helps/answer_marks.h"
 #include "helps/expected_values.h"
@@ -34,7 +35,11 @@ const Draws kEquation = {5, 0, 1, 1, 5};  // 9 = 3^x: x = 2
 // 15 °C into 36 °C, the difference halving in 5 minutes: 30,75 °C after 10 minutes.
 const Draws kCooling = {12, 0, 3, 0, 0, 0, 8, 0};
 // y = 2^x and y = 2·3^x meet at x = ln 2 / ln(2/3) = -1,7095.
-const Draws kTwoGraphs = {13, 0, 0, 0, 2, 2, 2, 0};
+const Draws kTwoGraphsRatio = {13, 0, 0, 0, 2, 2, 2, 0};
+// y = 3·2^x and y = 1,5^(x + 1): x ≈ -2,409
+const Draws kTwoGraphs = {13, 6, 0, 0, 2, 0, 5, 3};
+// Half-life 30 days, 1/3 left: t = 30 · ln(1/3) : ln(1/2)
+const Draws kDecayThird = {3, 28, 0, 58, 0, 4, 0, 1};
 
 bool isRed(QColor c) {
   return c.red() > 200 && c.green() < 80 && c.blue() < 80;
@@ -291,7 +296,7 @@ TEST(HelpsMenu, TipAppearsBelowTheBoxesOnlyForAKnownMistake) {
 TEST(HelpsMenu, TipForTwoGraphsFitsBelowTheBoxes) {
   HelpsWindow w;
   w.form->helps->TippsbeitypischenFehlern1->trigger();
-  w.next(kTwoGraphs);
+  w.next(kTwoGraphsRatio);
   ASSERT_EQ(w.form->problem->answerValues[0].substr(0, 7), "-1,7095");
   const Typed upsideDown = {"1,7095", "0,3058"};
   EXPECT_EQ(mistakeTip(*w.form->problem, upsideDown),
@@ -377,15 +382,19 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
       EXPECT_GT(countPixels(w.image1(), w.markRect(static_cast<std::size_t>(i)), isRed), 0)
           << c.name << ": the cross stays";
     }
-    // Screen readers get the values and the steps, on the picture that shows the steps.
+    // Screen readers get the values and every step, formulas on one line, on the picture that
+    // shows the steps.
     const auto steps = workedSolution(*w.form->problem).steps;
     ASSERT_FALSE(steps.empty()) << c.name;
-    const QString first = QString::fromStdString(steps.front().text);
     EXPECT_TRUE(w.description1().startsWith(w.exerciseDescription() + "\n")) << c.name;
     EXPECT_TRUE(w.description1().contains(QString::fromStdString(
         w.form->problem->answerLabels[0] + "richtig: " + w.form->problem->answerValues[0])))
         << c.name;
-    EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(first)) << c.name;
+    for (const SolutionStep& step : steps) {
+      const QString line = QString::fromStdString(stepLinearText(step));
+      EXPECT_TRUE((c.graph ? w.description1() : w.description2()).contains(line))
+          << c.name << ": " << line.toStdString();
+    }
     if (c.graph) {
       // Steps below the boxes, the read-off points circled on the graph with the curves kept.
       EXPECT_GT(countPixels(w.image1(), w.tipRect(), isInk), 100) << c.name;
@@ -398,6 +407,8 @@ TEST(HelpsMenu, WorkedSolutionKeepsTheTypedAnswers) {
       EXPECT_EQ(countPixels(w.image2(), w.image2().rect(), isRed), 0) << c.name;
       EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name;
     }
+    if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"))
+      w.form->grab().save(QString("%1/solution-%2.png").arg(folder, c.name).replace(' ', '-'));
     w.next(c.draws);
     EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << c.name << ": next";
   }
@@ -502,6 +513,54 @@ TEST(HelpsMenu, HelpsLeaveNoTraceOnLaterGraphs) {
     w.next(kGraphAB);
     EXPECT_EQ(w.image1(), image1) << "helps off again: " << helpsOffAgain;
     EXPECT_EQ(w.image2(), image2) << "helps off again: " << helpsOffAgain;
+  }
+}
+
+// Two intersecting graphs leave hardly any room below the boxes: the steps go into a panel on
+// the graph, away from the point found, all of them, and screen readers get them all.
+TEST(HelpsMenu, TwoGraphsShowEveryStepOnTheGraph) {
+  HelpsWindow w;
+  w.form->helps->Loesungswegzeigen1->trigger();
+  w.next(kTwoGraphs);
+  const QImage before = w.image2().copy();
+  w.form->bt_solve->click();
+  const auto steps = workedSolution(*w.form->problem).steps;
+  ASSERT_GE(steps.size(), 4u);
+  for (const SolutionStep& step : steps)
+    EXPECT_TRUE(w.description1().contains(QString::fromStdString(stepLinearText(step))))
+        << stepLinearText(step);
+  // The point (y ≈ 0,56) lies in the lower half: the panel covers the upper one, and the
+  // circle stays visible below it.
+  const QImage after = w.image2();
+  const QRect upper(0, 0, after.width(), after.height() / 2);
+  const QRect lower(0, after.height() / 2, after.width(), after.height() / 2);
+  EXPECT_EQ(countPixels(after, upper, isBlue), 0);
+  EXPECT_GT(countPixels(after, lower, isBlue), 20);
+  EXPECT_NE(after.copy(upper), before.copy(upper));
+  EXPECT_EQ(countPixels(w.image1(), w.tipRect(), isInk), 0) << "nothing below the boxes";
+  if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES"))
+    w.form->grab().save(QString(folder) + "/solution-two-graphs.png");
+}
+
+// A word problem's steps fill the graph image, each whole, the last one with the answer's unit;
+// screen readers get them with the graph image.
+TEST(HelpsMenu, WordProblemStepsEndInTheAnswerWithItsUnit) {
+  HelpsWindow w;
+  w.form->helps->Loesungswegzeigen1->trigger();
+  w.next(kDecayThird);
+  w.form->bt_solve->click();
+  const auto steps = workedSolution(*w.form->problem).steps;
+  ASSERT_GE(steps.size(), 3u);
+  for (const SolutionStep& step : steps)
+    EXPECT_TRUE(w.description2().contains(QString::fromStdString(stepLinearText(step))))
+        << stepLinearText(step);
+  EXPECT_EQ(stepLinearText(steps.back()), "t = 30 · ln (1/3) : ln (1/2) ≈ 47,55 Tage");
+  EXPECT_GT(countPixels(w.image2(), w.image2().rect(), isInk), 500);
+  if (const char* folder = std::getenv("TARVENKOLM_TEST_PICTURES")) {
+    w.form->grab().save(QString(folder) + "/solution-word.png");
+    w.next(kTwoGraphs);
+    w.form->bt_solve->click();
+    w.form->Image2->rendered(2.5).save(QString(folder) + "/solution-two-graphs-250.png");
   }
 }
 

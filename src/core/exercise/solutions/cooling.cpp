@@ -5,7 +5,7 @@
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
 
-// The difference to the surroundings shrinks to the share B^(t/S): B = 1/2 and S the halving
+// The difference to the surroundings shrinks to the share B^(t : S): B = 1/2 and S the halving
 // time, or B the share left after the stated minutes.
 WorkedSolution solveCooling(const CoolingFacts& f) {
   WorkedSolution solution;
@@ -15,41 +15,44 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   // What the logarithm is taken of: its own brackets hold it, so the fraction needs none more.
   std::string logArgument = "1~2";
   long double baseValue = 0.5L;
+  // The formula follows the opening sentence only for the temperature asked.
+  const std::string end = f.question == CoolingQuestion::TemperatureAfter ? ":" : ".";
   if (f.halvingGiven) {
     steps.push_back(sentence("Der Abstand zur Umgebungstemperatur halbiert sich alle " + minutes +
-                             " Minuten:"));
+                             " Minuten" + end));
   } else {
     baseValue = 1 - f.decrease.value / 100;
     base = decimalText(baseValue);
     logArgument = base;
     steps.push_back(sentence("Vom Abstand zur Umgebungstemperatur bleiben alle " + minutes +
-                             " Minuten " + decimalText(100 - f.decrease.value) + " % übrig:"));
+                             " Minuten " + inl(decimalText(100 - f.decrease.value) + " %") +
+                             " übrig" + end));
   }
   const std::string T0 = decimalText(f.start.value);
   const std::string Tu = decimalText(f.surroundings.value);
   const long double step = f.minutes.value;
   if (f.question == CoolingQuestion::TemperatureAfter) {
-    steps.push_back(formula("T = T_U + \\(T_0 - T_U\\) · " + base + "^{t/" + minutes + "}"));
+    steps.push_back(formula("T = T_U + \\(T_0 - T_U\\) · " + base + "^{t : " + minutes + "}"));
     const long double share = std::pow(baseValue, f.span.value / step);
-    steps.push_back(
-        formulaResult("T = " + Tu + " + \\(" + T0 + " - " + Tu + "\\) · " + base + "^{" +
-                          decimalText(f.span.value) + "/" + minutes + "}",
-                      f.surroundings.value + (f.start.value - f.surroundings.value) * share, 0));
+    steps.push_back(formulaResult(
+        "T = " + Tu + " + \\(" + T0 + " - " + operandText(f.surroundings.value) + "\\) · " + base +
+            "^{" + decimalText(f.span.value) + " : " + minutes + "}",
+        f.surroundings.value + (f.start.value - f.surroundings.value) * share, 0));
     return solution;
   }
-  const std::string target = decimalText(f.target);
-  steps.push_back(sentence("Gesucht ist t, nach der der Abstand von " + T0 + " - " + Tu + " auf " +
-                           target + " - " + Tu +
-                           " geschrumpft ist; auflösen mit dem Logarithmus:"));
-  steps.push_back(formula("t = " + minutes + " · " +
-                          fractionMarkup("ln\\(" + fractionMarkup("T - T_U", "T_0 - T_U") + "\\)",
-                                         "ln\\(" + logArgument + "\\)")));
-  const long double share =
-      (f.target - f.surroundings.value) / (f.start.value - f.surroundings.value);
-  steps.push_back(formulaResult(
-      "t = " + minutes + " · " +
-          fractionMarkup("ln\\(" + fractionMarkup(target + " - " + Tu, T0 + " - " + Tu) + "\\)",
-                         "ln\\(" + logArgument + "\\)"),
-      step * std::log(share) / std::log(baseValue), 0));
+  // The distances as positive numbers, whether it cools or warms.
+  const long double from = std::fabs(f.start.value - f.surroundings.value);
+  const long double to = std::fabs(f.target - f.surroundings.value);
+  const std::string fromText = decimalText(from);
+  const std::string toText = decimalText(to);
+  steps.push_back(sentence("Der Abstand zur Umgebung ist am Anfang " +
+                           inl("A_0 = " + fromText + " °C") + ", am Ende " +
+                           inl("A = " + toText + " °C") + ". Gesucht ist die Zeit " + inl("t") +
+                           ", nach der er so weit geschrumpft ist; auflösen mit dem Logarithmus:"));
+  steps.push_back(
+      formula("t = " + minutes + " · " + lnMarkup("A : A_0") + " : " + lnMarkup(logArgument)));
+  steps.push_back(formulaResult("t = " + minutes + " · " + lnMarkup(toText + " : " + fromText) +
+                                    " : " + lnMarkup(logArgument),
+                                step * std::log(to / from) / std::log(baseValue), 0));
   return solution;
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "exercise/solutions/family_solutions.h"
@@ -7,33 +8,71 @@
 
 namespace {
 
-std::string powerMarkup(const TNumber& base, const std::string& exponent) {
-  return wholeMarkup(base) + "^{" + exponent + "}";
+std::string powerMarkup(const std::string& base, const std::string& exponent) {
+  return base + "^{" + exponent + "}";
+}
+
+// A number as a power's base: bracketed when it is a fraction or negative.
+std::string asBase(const std::string& markup) {
+  return markup.find('~') != std::string::npos || markup.front() == '-' ? "\\(" + markup + "\\)"
+                                                                        : markup;
+}
+
+// The key step without a calculator: the power written as a product of equal factors, so that
+// power = base^exponent can be seen. A negative exponent goes through the reciprocal of the
+// base, whose power the number is. Ends in "x = exponent".
+void powerSteps(const TNumber& power, const TNumber& base, int exponent, const std::string& lhs,
+                std::vector<SolutionStep>& steps) {
+  const std::string powerText = numberMarkup(power);
+  const std::string baseText = asBase(numberMarkup(base));
+  if (exponent == 0) {
+    steps.push_back(sentence("Jede Zahl außer 0 hoch 0 ergibt 1:"));
+    steps.push_back(formula(powerText + " = " + powerMarkup(baseText, "0")));
+  } else if (exponent == 1) {
+    steps.push_back(sentence("Die Zahl ist die Basis selbst:"));
+    steps.push_back(formula(powerText + " = " + powerMarkup(baseText, "1")));
+  } else if (exponent == -1) {
+    steps.push_back(sentence("Die Zahl ist der Kehrwert der Basis, also die Basis hoch -1:"));
+    steps.push_back(formula(powerText + " = " + powerMarkup(baseText, "-1")));
+  } else {
+    const bool negative = exponent < 0;
+    // Stacked fractions need no brackets side by side; as a power's base they do.
+    const std::string factor = negative ? reciprocalMarkup(base) : numberMarkup(base);
+    const int n = std::abs(exponent);
+    std::string product;
+    for (int i = 0; i < n; ++i) product += (i > 0 ? " · " : "") + factor;
+    steps.push_back(sentence(negative ? "Schreibe die Zahl als Potenz des Kehrwerts der Basis:"
+                                      : "Schreibe die Zahl als Potenz der Basis:"));
+    steps.push_back(formula(powerText + " = " + product + " = " +
+                            powerMarkup(asBase(factor), decimalText(static_cast<long long>(n)))));
+    if (negative) {
+      steps.push_back(sentence("Der Kehrwert ist die Basis hoch -1:"));
+      steps.push_back(formula(factor + " = " + powerMarkup(baseText, "-1")));
+      steps.push_back(formula(powerText + " = " +
+                              powerMarkup("\\(" + powerMarkup(baseText, "-1") + "\\)",
+                                          decimalText(static_cast<long long>(n))) +
+                              " = " + powerMarkup(baseText, decimalText(exponent))));
+    }
+  }
+  steps.push_back(sentence("Gleiche Basis, also gleiche Exponenten:"));
+  steps.push_back(formulaResult(lhs, exponent, 0));
 }
 
 }  // namespace
 
 WorkedSolution solveEquationExact(const EquationExactFacts& f) {
   WorkedSolution solution;
-  auto& steps = solution.steps;
-  steps.push_back(
-      sentence("Schreibe die linke Seite als Potenz der Basis " + numberInText(f.base) + ":"));
-  steps.push_back(
-      formula(numberMarkup(f.power) + " = " + powerMarkup(f.base, decimalText(f.exponent))));
-  steps.push_back(sentence("Gleiche Basis, also gleiche Exponenten:"));
-  steps.push_back(formulaResult("x", f.exponent, 0));
+  powerSteps(f.power, f.base, f.exponent, "x", solution.steps);
   return solution;
 }
 
 WorkedSolution solveLogarithm(const LogarithmFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  steps.push_back(sentence("Gesucht ist der Exponent, mit dem die Basis " + numberInText(f.base) +
-                           " das Argument ergibt:"));
-  steps.push_back(formula(powerMarkup(f.base, "x") + " = " + numberMarkup(f.argument)));
-  steps.push_back(
-      formula(numberMarkup(f.argument) + " = " + powerMarkup(f.base, decimalText(f.exponent))));
-  steps.push_back(formulaResult("x", f.exponent, 0));
+  const std::string base = asBase(numberMarkup(f.base));
+  steps.push_back(sentence("Gesucht ist der Exponent " + inl("x") + " mit " +
+                           inl(powerMarkup(base, "x") + " = " + numberMarkup(f.argument)) + "."));
+  powerSteps(f.argument, f.base, f.exponent, "x", steps);
   return solution;
 }
 
@@ -44,27 +83,33 @@ WorkedSolution solveEquationCalc(const EquationCalcFacts& f) {
   const long double x = std::log(quotient) / std::log(f.base.value);
   const std::string power = wholeMarkup(f.base) + "^x";
 
-  // (C - D) / A, each part written only where it changes something.
+  // (C - D) : A, each part written only where it changes something.
   std::string numerator = numberMarkup(f.alone);
   if (f.constant.value > 0) numerator += " - " + numberMarkup(f.constant);
-  if (f.constant.value < 0) numerator += " + " + decimalText(-f.constant.value);
+  if (f.constant.value < 0)
+    numerator += " + " + numberMarkup(TNumber::CreateValue(-f.constant.value));
   std::string quotientMarkup = numerator;
-  if (f.factor.value != 1) quotientMarkup = fractionMarkup(numerator, numberMarkup(f.factor));
+  if (f.factor.value != 1) {
+    if (f.constant.value != 0) quotientMarkup = "\\(" + numerator + "\\)";
+    quotientMarkup += " : " + wholeMarkup(f.factor);
+  }
 
   if (f.factor.value != 1 || f.constant.value != 0) {
-    steps.push_back(
-        sentence(f.constant.value != 0 && f.factor.value != 1
-                     ? "Bringe die Zahl auf die andere Seite und teile durch den "
-                       "Faktor vor der Potenz:"
-                     : (f.constant.value != 0 ? "Bringe die Zahl auf die andere Seite:"
-                                              : "Teile durch den Faktor vor der Potenz:")));
+    const std::string divide = "teile durch " + inl(numberMarkup(f.factor));
+    std::string why;
+    if (f.constant.value != 0 && f.factor.value != 1)
+      why = "Bringe die Zahl auf die andere Seite und " + divide + ":";
+    else if (f.constant.value != 0)
+      why = "Bringe die Zahl auf die andere Seite:";
+    else
+      why = "Teile durch " + inl(numberMarkup(f.factor)) + ":";
+    steps.push_back(sentence(why));
     steps.push_back(formulaResult(power + " = " + quotientMarkup, quotient, -1));
   }
   steps.push_back(sentence("Logarithmiere und teile durch den Logarithmus der Basis:"));
   // The exact quotient under the logarithm, so that the result does not depend on rounding.
   const std::string logArgument = isShortExact(quotient) ? numberText(quotient) : quotientMarkup;
-  steps.push_back(formulaResult("x = " + fractionMarkup("ln\\(" + logArgument + "\\)",
-                                                        "ln\\(" + numberMarkup(f.base) + "\\)"),
-                                x, 0));
+  steps.push_back(
+      formulaResult("x = " + lnMarkup(logArgument) + " : " + lnMarkup(numberMarkup(f.base)), x, 0));
   return solution;
 }

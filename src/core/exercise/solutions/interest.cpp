@@ -4,7 +4,6 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
-#include "numbers/rounded_text.h"
 
 WorkedSolution solveInterest(const InterestFacts& f) {
   WorkedSolution solution;
@@ -16,43 +15,44 @@ WorkedSolution solveInterest(const InterestFacts& f) {
   const std::string end = decimalText(f.end.value);
   switch (f.question) {
     case InterestQuestion::FinalAmount:
-      steps.push_back(
-          sentence("Jedes Jahr wächst der Betrag um den Faktor 1 + p/100 = " + q + ":"));
-      steps.push_back(formula("K = K_0 · \\(1 + p~100\\)^n"));
-      steps.push_back(formulaResult("K = " + start + " · " + q + "^{" + n + "}",
-                                    f.start.value * std::pow(factor, f.years.value), 0));
+      steps.push_back(sentence("Jedes Jahr wächst der Betrag um den Faktor " +
+                               inl("1 + p : 100 = " + q) + ":"));
+      steps.push_back(formula("K = K_0 · \\(1 + p : 100\\)^n"));
+      steps.push_back(formulaCents("K = " + start + " · " + q + "^{" + n + "}",
+                                   f.start.value * std::pow(factor, f.years.value), 0));
       break;
     case InterestQuestion::StartAmount:
       steps.push_back(sentence("Der Endbetrag geteilt durch den Faktor der " + n + " Jahre:"));
-      steps.push_back(formula("K_0 = " + fractionMarkup("K", "\\(1 + p~100\\)^n")));
-      steps.push_back(formulaResult("K_0 = " + fractionMarkup(end, q + "^{" + n + "}"),
-                                    f.end.value / std::pow(factor, f.years.value), 0));
+      steps.push_back(formula("K_0 = K : \\(1 + p : 100\\)^n"));
+      steps.push_back(formulaCents("K_0 = " + end + " : " + q + "^{" + n + "}",
+                                   f.end.value / std::pow(factor, f.years.value), 0));
       break;
     case InterestQuestion::Rate: {
-      steps.push_back(sentence("Der Faktor eines Jahres ist die " + n + ". Wurzel aus K : K_0:"));
-      steps.push_back(
-          formula("p = 100 · \\(\\(" + fractionMarkup("K", "K_0") + "\\)^{1/n} - 1\\)"));
+      steps.push_back(sentence("Der Faktor eines Jahres ist die " + n + ". Wurzel aus " +
+                               inl("K : K_0") + ":"));
+      steps.push_back(formula("p = 100 · \\(\\(K : K_0\\)^{1 : n} - 1\\)"));
       const long double p = 100 * (std::pow(f.end.value / f.start.value, 1 / f.years.value) - 1);
       const std::string work =
-          "p = 100 · \\(\\(" + fractionMarkup(end, start) + "\\)^{1/" + n + "} - 1\\)";
-      if (roundedText(p) == roundedText(f.rate.value)) {
+          "p = 100 · \\(\\(" + end + " : " + start + "\\)^{1 : " + n + "} - 1\\)";
+      if (isShortExact(p) && std::fabs(p - f.rate.value) < 1e-12L) {
         steps.push_back(formulaResult(work, f.rate.value, 0));
       } else {
-        // The end amount was rounded to whole euros; the rate asked for is the round one.
+        // The end amount was rounded to the cent or the euro; the rate asked for is the round
+        // one near it.
         steps.push_back(formula(work + equalsRounded(p)));
-        steps.push_back(sentence("Der Endbetrag war gerundet, der Zinssatz ist also"));
+        steps.push_back(sentence("Der Endbetrag war gerundet, der Zinssatz ist also:"));
         steps.push_back(formulaResult("p", f.rate.value, 0));
       }
       break;
     }
     case InterestQuestion::Years: {
-      steps.push_back(sentence("Gesucht ist n mit " + start + " · " + q + "^n = " + end +
+      steps.push_back(sentence("Gesucht ist " + inl("n") + " mit " +
+                               inl(start + " · " + q + "^n = " + end) +
                                "; auflösen mit dem Logarithmus:"));
-      steps.push_back(formula("n = " + fractionMarkup("ln\\(K~K_0\\)", "ln\\(1 + p~100\\)")));
+      steps.push_back(formula("n = " + lnMarkup("K : K_0") + " : " + lnMarkup("1 + p : 100")));
       const long double years = std::log(f.end.value / f.start.value) / std::log(factor);
-      const std::string work = "n = " + fractionMarkup("ln\\(" + fractionMarkup(end, start) + "\\)",
-                                                       "ln\\(" + q + "\\)");
-      if (roundedText(years) == roundedText(f.years.value)) {
+      const std::string work = "n = " + lnMarkup(end + " : " + start) + " : " + lnMarkup(q);
+      if (isShortExact(years) && std::fabs(years - f.years.value) < 1e-12L) {
         steps.push_back(formulaResult(work, f.years.value, 0));
       } else {
         steps.push_back(formula(work + equalsRounded(years)));

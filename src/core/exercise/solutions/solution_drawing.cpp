@@ -1,97 +1,94 @@
 #include "exercise/solutions/solution_drawing.h"
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <string>
 
 #include "exercise/draw_text.h"
-#include "formula/draw_formula.h"
+#include "exercise/solutions/step_layout.h"
 #include "helps/expected_values.h"
 #include "numbers/decimal_text.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
-// A sentence already ends a line step below its text; a formula line ends right at its bottom.
-constexpr int kGapAfterFormula = 4;
 constexpr int kGapBelowBoxes = 4;
 constexpr int kGraphMargin = 10;
 constexpr int kBottomMargin = 2;
 constexpr int kMarkRadius = 5;
+constexpr int kMarkRadiusBesideYLabel = 3;
+constexpr int kMarkRadiusAboveXLabel = 1;
 constexpr int kMarkPenWidth = 2;
 constexpr Color kMarkColor{0, 0, 255};
+// Below the answer boxes a smaller font would no longer match the exercise's text; a panel on
+// the graph takes the steps then.
+constexpr int kSmallestBelowBoxes = 11;
+constexpr int kPanelPadding = 6;
 
-// A canvas that draws nothing and notes how far the drawing would reach; text is measured on
-// the real canvas, in the font the drawing would use.
-class ExtentProbe final : public Canvas {
- public:
-  explicit ExtentProbe(Canvas& real) : real_(real) {}
-  int right = INT_MIN;
-  int bottom = INT_MIN;
+// Whether v is a labelled tick value other than 0: a multiple of step.
+bool onLabel(double v, double step) {
+  if (v == 0 || step <= 0) return false;
+  const double k = v / step;
+  return std::fabs(k - std::nearbyint(k)) < 1e-9;
+}
 
- protected:
-  void drawLine(Point from, Point to) override {
-    const int half = std::max(1, penWidth()) / 2;
-    reach(std::max(from.x, to.x) + half + 1, std::max(from.y, to.y) + half + 1);
-  }
-  void drawRectangle(int, int, int x2, int y2) override { reach(x2, y2); }
-  void drawArc(int, int, int x2, int y2, int, int, int, int) override { reach(x2, y2); }
-  void drawText(int x, int y, const std::string& text) override {
-    if (!text.empty()) reach(x + measureWidth(text), y + measureHeight(text));
-  }
-  int measureWidth(const std::string& text) override {
-    return inRealFont([&] { return real_.textWidth(text); });
-  }
-  int measureHeight(const std::string& text) override {
-    return inRealFont([&] { return real_.textHeight(text); });
-  }
+// A point on an axis beside a tick label gets a circle small enough to keep clear of the label:
+// the y labels end 4 px left of the y-axis, the x labels start 3 px below the x-axis.
+int markRadius(const Tkoordinatensystem& axes, const GraphPoint& p) {
+  if (p.x == 0 && onLabel(p.y, axes.yGrid * axes.yLabelEvery)) return kMarkRadiusBesideYLabel;
+  if (p.y == 0 && onLabel(p.x, axes.xGrid * axes.xLabelEvery)) return kMarkRadiusAboveXLabel;
+  return kMarkRadius;
+}
 
- private:
-  template <class Measure>
-  int inRealFont(Measure measure) {
-    const std::string name = real_.fontName();
-    const int height = real_.fontHeight();
-    real_.setFontName(fontName());
-    real_.setFontHeight(fontHeight());
-    const int result = measure();
-    real_.setFontName(name);
-    real_.setFontHeight(height);
-    return result;
-  }
-  void reach(int x, int y) {
-    right = std::max(right, x);
-    bottom = std::max(bottom, y);
-  }
+std::vector<int> stepSizes(int smallest) {
+  std::vector<int> sizes;
+  for (int points : kStepPoints)
+    if (points >= smallest) sizes.push_back(points);
+  return sizes;
+}
 
-  Canvas& real_;
-};
-
-void drawStep(Canvas& canvas, const SolutionStep& step, int right) {
-  if (step.type == SolutionStep::Type::Sentence)
-    drawText(canvas, step.text, right);
-  else
-    drawFormula(canvas, step.text, right);
+// The steps of a graph exercise in a framed panel across the half of the graph image that
+// holds fewer of the marked points. Returns how many steps were drawn.
+int drawPanelOnGraph(Tkoordinatensystem& axes, const WorkedSolution& solution) {
+  Canvas& canvas = axes.canvas;
+  const int width = axes.pixelWidth;
+  const int height = axes.pixelHeight;
+  int upper = 0;
+  for (const GraphPoint& p : solution.readOffPoints)
+    upper += axes.yToPixel(p.y) < height / 2 ? 1 : 0;
+  const bool atTop = 2 * upper < static_cast<int>(solution.readOffPoints.size());
+  // Half the graph if the steps fit there at some size, else more of it.
+  StepArea room{kGraphMargin + kPanelPadding, 0, width - kGraphMargin - kPanelPadding, 0};
+  int points = 0;
+  for (const int share : {50, 67, 100}) {
+    room.bottom = (height - kGraphMargin) * share / 100 - 2 * kPanelPadding;
+    points = fittingPoints(canvas, solution.steps, room, stepSizes(kStepPoints[4]));
+    if (points > 0) break;
+  }
+  if (points == 0) points = kStepPoints[4];
+  const StepsReach reach = measureSteps(canvas, solution.steps, room, points);
+  const int panelHeight = std::min(height - kGraphMargin, reach.bottom + 2 * kPanelPadding);
+  const int top = atTop ? kGraphMargin / 2 : height - kGraphMargin / 2 - panelHeight;
+  const Color pen = canvas.penColor();
+  const Color brush = canvas.brushColor();
+  const int penWidth = canvas.penWidth();
+  canvas.setPenColor(colors::black);
+  canvas.setPenWidth(1);
+  canvas.setBrushColor(colors::white);
+  canvas.rectangle(kGraphMargin, top, width - kGraphMargin, top + panelHeight);
+  canvas.setPenColor(pen);
+  canvas.setBrushColor(brush);
+  canvas.setPenWidth(penWidth);
+  const StepArea area{room.left, top + kPanelPadding, room.right,
+                      top + panelHeight - kPanelPadding};
+  return drawSteps(canvas, solution.steps, area, points);
 }
 
 }  // namespace
 
 int drawSolutionSteps(Canvas& canvas, const std::vector<SolutionStep>& steps, int left, int top,
                       int right, int bottom) {
-  int y = top;
-  int drawn = 0;
-  for (const SolutionStep& step : steps) {
-    ExtentProbe probe(canvas);
-    probe.setFontName(canvas.fontName());
-    probe.setFontHeight(canvas.fontHeight());
-    probe.moveTo(left, y);
-    drawStep(probe, step, right);
-    if (probe.bottom > bottom || probe.right > right) break;
-    canvas.moveTo(left, y);
-    drawStep(canvas, step, right);
-    y = canvas.penPos().y + (step.type == SolutionStep::Type::Formula ? kGapAfterFormula : 0);
-    ++drawn;
-  }
-  return drawn;
+  return drawSteps(canvas, steps, {left, top, right, bottom}, kStepPoints[0]);
 }
 
 void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& points) {
@@ -103,12 +100,10 @@ void markGraphPoints(Tkoordinatensystem& axes, const std::vector<GraphPoint>& po
   for (const GraphPoint& p : points) {
     const int x = axes.xToPixel(p.x);
     const int y = axes.yToPixel(p.y);
-    if (x - kMarkRadius < 0 || y - kMarkRadius < 0 || x + kMarkRadius >= axes.pixelWidth ||
-        y + kMarkRadius >= axes.pixelHeight)
-      continue;
+    const int r = markRadius(axes, p);
+    if (x - r < 0 || y - r < 0 || x + r >= axes.pixelWidth || y + r >= axes.pixelHeight) continue;
     // Equal start and end rays draw the whole circle.
-    canvas.arc(x - kMarkRadius, y - kMarkRadius, x + kMarkRadius + 1, y + kMarkRadius + 1,
-               x + kMarkRadius, y, x + kMarkRadius, y);
+    canvas.arc(x - r, y - r, x + r + 1, y + r + 1, x + r, y, x + r, y);
   }
   canvas.setPenWidth(penWidth);
   canvas.setPenColor(penColor);
@@ -122,11 +117,18 @@ int showWorkedSolution(TProblem& problem, Canvas& exerciseCanvas, int exerciseWi
   const WorkedSolution solution = workedSolution(problem);
   if (problem.axes) {
     markGraphPoints(*problem.axes, solution.readOffPoints);
-    const int top =
-        problem.answerBoxes.empty() ? exerciseCanvas.penPos().y : valuesBottom + kGapBelowBoxes;
-    return drawSolutionSteps(exerciseCanvas, solution.steps, margin, top, exerciseWidth - margin,
-                             exerciseHeight - kBottomMargin);
+    const int top = problem.answerBoxes.empty()
+                        ? exerciseCanvas.penPos().y
+                        : valuesBottom + kGapBelowBoxes;
+    const StepArea below{margin, top, exerciseWidth - margin, exerciseHeight - kBottomMargin};
+    const int points =
+        fittingPoints(exerciseCanvas, solution.steps, below, stepSizes(kSmallestBelowBoxes));
+    if (points > 0) return drawSteps(exerciseCanvas, solution.steps, below, points);
+    return drawPanelOnGraph(*problem.axes, solution);
   }
-  return drawSolutionSteps(graphCanvas, solution.steps, kGraphMargin, kGraphMargin,
-                           graphWidth - kGraphMargin, graphHeight - kBottomMargin);
+  const StepArea image{kGraphMargin, kGraphMargin, graphWidth - kGraphMargin,
+                       graphHeight - kBottomMargin};
+  int points = fittingPoints(graphCanvas, solution.steps, image, stepSizes(kStepPoints[4]));
+  if (points == 0) points = kStepPoints[4];
+  return drawSteps(graphCanvas, solution.steps, image, points);
 }

@@ -1,5 +1,7 @@
 #include "exercise/solutions/solution_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -11,6 +13,7 @@ namespace {
 
 constexpr long double kSameValue = 1e-12L;
 constexpr long long kLargestDenominator = 1000;
+constexpr int kLeastDigits = 4;
 
 // Whether the rounded text names the value itself, not just a value near it.
 bool roundedIsExact(long double value) {
@@ -32,8 +35,42 @@ SolutionStep formula(std::string markup) {
   return {SolutionStep::Type::Formula, std::move(markup), -1, 0};
 }
 
+std::string approxText(long double value, int digits) {
+  digits = std::max(digits, kLeastDigits);
+  if (!std::isfinite(value)) return "?";
+  if (value == 0) return "0";
+  const auto v = static_cast<double>(value);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int decimals = std::max(0, digits - 1 - exponent);
+  char buffer[400];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
+  std::string text(buffer, end);
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  if (text.find_first_not_of("-0,") == std::string::npos) text = "0";
+  return text;
+}
+
+std::string shownText(long double value) {
+  return roundedIsExact(value) ? roundedText(value) : approxText(value);
+}
+
+long double shownValue(long double value) {
+  return readDecimalText(shownText(value)).value_or(value);
+}
+
 std::string equalsRounded(long double value) {
-  return (roundedIsExact(value) ? " = " : " ≈ ") + roundedText(value);
+  return (roundedIsExact(value) ? " = " : " ≈ ") + shownText(value);
+}
+
+std::string equalsCents(long double value) {
+  const long double cents = std::nearbyint(value * 100);
+  const bool exact = std::fabs(cents - value * 100) <= kSameValue * std::max(1.0L, cents);
+  std::string text = decimalText(std::llabs(static_cast<long long>(cents)) / 100);
+  const long long rest = std::llabs(static_cast<long long>(cents)) % 100;
+  if (rest != 0) text += (rest < 10 ? ",0" : ",") + decimalText(rest);
+  if (cents < 0) text = "-" + text;
+  return (exact ? " = " : " ≈ ") + text;
 }
 
 SolutionStep result(SolutionStep::Type type, const std::string& text, long double value,
@@ -42,11 +79,11 @@ SolutionStep result(SolutionStep::Type type, const std::string& text, long doubl
 }
 
 std::string numberText(long double value) {
-  return roundedText(value);
+  return shownText(value);
 }
 
 std::string operandText(long double value) {
-  return value < 0 ? "(" + roundedText(value) + ")" : roundedText(value);
+  return value < 0 ? "\\(" + shownText(value) + "\\)" : shownText(value);
 }
 
 std::string numberMarkup(const TNumber& number) {
@@ -85,4 +122,19 @@ std::string numberInText(const TNumber& number) {
     return decimalText(static_cast<long long>(number.numerator)) + "/" +
            decimalText(static_cast<long long>(number.denominator));
   return decimalText(number.value);
+}
+
+std::string lnMarkup(const std::string& argument) {
+  return "ln \\(" + argument + "\\)";
+}
+
+std::string reciprocalMarkup(const TNumber& number) {
+  if (number.isFraction()) {
+    const std::string sign = number.value < 0 ? "- " : "";
+    const long long n = std::llabs(static_cast<long long>(number.numerator));
+    const long long d = static_cast<long long>(number.denominator);
+    if (n == 1) return sign + decimalText(d);
+    return sign + decimalText(d) + "~" + decimalText(n);
+  }
+  return rationalMarkup(1 / number.value);
 }

@@ -21,13 +21,26 @@ inline SolutionStep sentenceResult(const std::string& text, long double value, i
 }
 // " = 3" or " ≈ 47,55".
 std::string equalsRounded(long double value);
+// A money amount to the cent: " = 517,40" when that is the value, else " ≈ 517,44".
+std::string equalsCents(long double value);
+inline SolutionStep formulaCents(const std::string& markup, long double value, int answer) {
+  return {SolutionStep::Type::Formula, markup + equalsCents(value), answer, value};
+}
+// A value that is not short and exact, as the rounding tip asks pupils to write it: at least
+// four significant digits, trailing zeros kept, every digit before the comma kept ("5,670",
+// "21,00", "36603").
+std::string approxText(long double value, int digits = 4);
+// The number a step shows for a value: its exact short text, or approxText.
+std::string shownText(long double value);
+// The value the shown text stands for, read back.
+long double shownValue(long double value);
 
 // Whether the rounded text of the value is the value itself.
 bool isShortExact(long double value);
 // A value as a pupil writes it: the exact decimal text when it has at most four significant
-// digits, else the rounded text (the caller writes "≈" before it then).
+// digits, else approxText (the caller writes "≈" before it then).
 std::string numberText(long double value);
-// The same, in brackets "(-2)" when negative, for running text after an operator.
+// The same as markup, bracketed when negative, for a place after an operator.
 std::string operandText(long double value);
 // Markup of a drawn number: a fraction stacked, a negative number with its minus.
 std::string numberMarkup(const TNumber& number);
@@ -42,3 +55,11 @@ std::string fractionMarkup(const std::string& numerator, const std::string& deno
 std::string rationalMarkup(long double value);
 // "1/2" for a fraction, the decimal text otherwise: a drawn number in running text.
 std::string numberInText(const TNumber& number);
+// "ln (…)" as markup, with room between the name and its bracket.
+std::string lnMarkup(const std::string& argument);
+// Markup of a reciprocal as a drawn number: "1~2" for 2, "3~2" for 2/3, "5" for 0,2.
+std::string reciprocalMarkup(const TNumber& number);
+// An inline formula of a sentence.
+inline std::string inl(const std::string& markup) {
+  return "$" + markup + "$";
+}

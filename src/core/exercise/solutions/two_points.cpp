@@ -19,23 +19,23 @@ WorkedSolution solveTwoPoints(const TwoPointsFacts& f) {
   const long double ratio = yr / yl;
   const long double b = std::pow(ratio, 1 / n);
   const std::string power = n == 1 ? "b" : "b^{" + decimalText(n) + "}";
-  steps.push_back(
-      sentence("Setze beide Punkte in die Funktionsgleichung ein und teile die Gleichungen "
-               "durcheinander; dabei fällt a weg:"));
-  const std::string fraction = fractionMarkup(decimalText(yr), decimalText(yl));
+  steps.push_back(sentence("Setze beide Punkte in " + inl("y = a · b^x") +
+                           " ein und teile die Gleichung des rechten Punkts durch die des "
+                           "linken; dabei fällt " +
+                           inl("a") + " weg:"));
+  const std::string quotient = decimalText(yr) + " : " + operandText(yl);
   if (n == 1) {
-    steps.push_back(formulaResult("b = " + fraction, b, 1));
+    steps.push_back(formulaResult("b = " + quotient, b, 1));
   } else {
-    steps.push_back(formulaResult(power + " = " + fraction, ratio, -1));
+    steps.push_back(formulaResult(power + " = " + quotient, ratio, -1));
     const std::string root = n == 2 ? "b = \\sqrt{" + numberText(ratio) + "}"
-                                    : "b = " + numberText(ratio) + "^{1/" + decimalText(n) + "}";
+                                    : "b = " + numberText(ratio) + "^{1~" + decimalText(n) + "}";
     steps.push_back(sentence("Die Basis ist positiv:"));
     steps.push_back(formulaResult(root, b, 1));
   }
-  const long double a = f.y1 / std::pow(b, f.x1);
-  steps.push_back(sentence("Aus P folgt a:"));
+  const long double a = f.y1 / std::pow(shownValue(b), f.x1);
+  steps.push_back(sentence("Aus " + inl("P") + " folgt " + inl("a") + ":"));
   steps.push_back(formulaResult(
-      "a = " + fractionMarkup(decimalText(f.y1), numberText(b) + "^{" + decimalText(f.x1) + "}"), a,
-      0));
+      "a = " + decimalText(f.y1) + " : " + numberText(b) + "^{" + decimalText(f.x1) + "}", a, 0));
   return solution;
 }

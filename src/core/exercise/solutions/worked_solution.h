@@ -12,9 +12,10 @@
 struct SolutionStep {
   enum class Type { Sentence, Formula };
   Type type = Type::Sentence;
-  std::string text;  // a sentence, or one line of formula markup
+  std::string text;  // a sentence (formulas in it between "$"), or one line of formula markup
   // The answer (index into answerValues) this step ends in, or -1. Such a step's text ends in
-  // roundedText(value), after "=" or "≈".
+  // the value, after "=" or "≈" (with at least four significant digits after "≈"), then the
+  // unit of the answer if it has one.
   int answer = -1;
   long double value = 0;
 };
@@ -33,5 +34,8 @@ struct WorkedSolution {
 };
 
 // The worked solution of an exercise made by one of the generators; empty for a record
-// without facts.
+// without facts. A step ending in an answer ends in its value and the unit of its box's label.
 WorkedSolution workedSolution(const TProblem& problem);
+
+// The unit an answer label names ("Zeit in Tagen:" -> "Tage", "Betrag in € " -> "€"), or "".
+std::string unitOfLabel(const std::string& label);
