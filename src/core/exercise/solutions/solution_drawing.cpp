@@ -117,9 +117,8 @@ int showWorkedSolution(TProblem& problem, Canvas& exerciseCanvas, int exerciseWi
   const WorkedSolution solution = workedSolution(problem);
   if (problem.axes) {
     markGraphPoints(*problem.axes, solution.readOffPoints);
-    const int top = problem.answerBoxes.empty()
-                        ? exerciseCanvas.penPos().y
-                        : valuesBottom + kGapBelowBoxes;
+    const int top =
+        problem.answerBoxes.empty() ? exerciseCanvas.penPos().y : valuesBottom + kGapBelowBoxes;
     const StepArea below{margin, top, exerciseWidth - margin, exerciseHeight - kBottomMargin};
     const int points =
         fittingPoints(exerciseCanvas, solution.steps, below, stepSizes(kSmallestBelowBoxes));
