@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "canvas_recording.h"
+#include "platform/canvas_recording.h"
 #include "font_cache.h"
 #include "platform/canvas.h"
 
