@@ -1,10 +1,10 @@
 #include "helps_menu.h"
 
+#include "menu_attach.h"
+
 HelpsMenu::HelpsMenu(QMenuBar* bar, QObject* parent) : QObject(parent) {
   // Alt+H opens it, like Alt+A the exercise types; the drop-down in the bar's menu font.
-  Hilfen1 = bar->addMenu(QStringLiteral("&Hilfen"));
-  Hilfen1->setObjectName("Hilfen1");
-  Hilfen1->setFont(bar->font());
+  Hilfen1 = attachMenu(bar, QStringLiteral("&Hilfen"), "Hilfen1");
   Teilergebnissemarkieren1 = addItem("Teilergebnissemarkieren1", "Teilergebnisse markieren");
   TippsbeitypischenFehlern1 = addItem("TippsbeitypischenFehlern1", "Tipps bei typischen Fehlern");
   EigeneLoesungimGraphenzeigen1 =

@@ -11,6 +11,7 @@
 #include "app_icon.h"
 #include "exercise/exercise_text.h"
 #include "font_mapping.h"
+#include "menu_attach.h"
 #include "mnemonic_style.h"
 #include "qt_edit_box.h"
 
@@ -157,9 +158,7 @@ void TForm1::buildMenu() {
   QFont menuFont = QApplication::font("QMenu");
   menuFont.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menuFont);
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
-  Aufgabentypen1->setObjectName("Aufgabentypen1");
-  Aufgabentypen1->setFont(menuFont);
+  Aufgabentypen1 = attachMenu(menuBar(), QStringLiteral("&Aufgabentypen"), "Aufgabentypen1");
   // F10 opens it too, as in other desktop programs, from anywhere in the window.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(f10, &QShortcut::activated, this,
