@@ -406,11 +406,19 @@ void renderRecording(QImage& image, const CanvasRecording& recording, double sca
   if (image.size() != size || image.format() != QImage::Format_RGB32)
     image = QImage(size, QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
-  // A picture that starts with a wipe covers every pixel itself.
+  // A picture that starts with a wipe covers every pixel itself. Its edges are rounded to whole
+  // pixels as every fill's, so at a scale between whole pixels a wipe that ends at the picture's
+  // edge leaves the image's last part-covered column or row to the white fill.
   const auto& ops = recording.ops();
-  const bool wiped = !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
-                     coversPicture(ops.front().at[0], ops.front().at[1], ops.front().at[2],
-                                   ops.front().at[3], recording.width(), recording.height());
+  const auto onImage = [&](int logical, int size) {
+    return static_cast<int>(std::round(static_cast<double>(clampFar(logical, size)) * scale));
+  };
+  const bool wiped =
+      !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
+      coversPicture(onImage(ops.front().at[0], recording.width()),
+                    onImage(ops.front().at[1], recording.height()),
+                    onImage(ops.front().at[2], recording.width()),
+                    onImage(ops.front().at[3], recording.height()), size.width(), size.height());
   if (!wiped) image.fill(Qt::white);
   QPainter painter(&image);
   // The painter has made the image its own, so the curves can share its memory.

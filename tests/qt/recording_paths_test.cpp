@@ -82,7 +82,8 @@ int differingPixels(const QImage& a, const QImage& b) {
 class ScreenAndPainter : public testing::TestWithParam<double> {};
 
 // Every fill's last row and column included: a screen picture at a scale that drops or adds
-// one shows here as soon as one exercise is drawn.
+// one shows here as soon as one exercise is drawn. At 1.25 the graph's frame ends a quarter
+// pixel short of the image's last column, which must not keep the picture drawn before.
 TEST_P(ScreenAndPainter, GiveTheSamePixelsForEveryKind) {
   const double scale = GetParam();
   SeededRandom random(20261215);
@@ -100,7 +101,7 @@ TEST_P(ScreenAndPainter, GiveTheSamePixelsForEveryKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScreenAndPainter, testing::Values(1.5, 2.0, 3.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, ScreenAndPainter, testing::Values(1.25, 1.5, 2.0, 3.0));
 
 // A rectangle of every pen width at a scale between whole pixels: its fill's bottom row and
 // right column, on the screen path, lie where the painter puts them.
