@@ -101,7 +101,7 @@ TEST_P(ScreenAndPainter, GiveTheSamePixelsForEveryKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScreenAndPainter, testing::Values(1.25, 1.5, 2.0, 3.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, ScreenAndPainter, testing::Values(1.25, 1.5, 1.75, 2.0, 2.5, 3.0));
 
 // A rectangle of every pen width at a scale between whole pixels: its fill's bottom row and
 // right column, on the screen path, lie where the painter puts them.
