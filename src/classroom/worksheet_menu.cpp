@@ -10,6 +10,7 @@
 
 #include "code_dialog.h"
 #include "exercise/class_code.h"
+#include "menu_attach.h"
 #include "save_dialog.h"
 #include "sheet_output.h"
 #include "tform1.h"
@@ -28,10 +29,7 @@ std::optional<ClassCode> readOrRefuse(TForm1& form, const QString& text) {
 
 WorksheetMenu::WorksheetMenu(TForm1& form) : QObject(&form), form_(form) {
   // Alt+R: the A already opens "Aufgabentypen".
-  Arbeitsblatt1 = form.menuBar()->addMenu(QStringLiteral("A&rbeitsblatt"));
-  Arbeitsblatt1->setObjectName("Arbeitsblatt1");
-  // The same platform menu font as the menu of exercise types; a drop-down does not inherit it.
-  Arbeitsblatt1->setFont(form.Aufgabentypen1->font());
+  Arbeitsblatt1 = attachMenu(form.menuBar(), QStringLiteral("A&rbeitsblatt"), "Arbeitsblatt1");
   AlsPdfSpeichern1 = Arbeitsblatt1->addAction(QStringLiteral("Als &PDF speichern …"));
   AlsPdfSpeichern1->setObjectName("AlsPdfSpeichern1");
   AufgabenMitCode1 = Arbeitsblatt1->addAction(QStringLiteral("Aufgaben mit &Code …"));

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "helps/help_texts.h"
 #include "image_widget.h"
 #include "result_light.h"
 
@@ -27,7 +28,5 @@ void installAccessibleRoles() {
 }
 
 QString answerBoxName(const std::string& label) {
-  QString name = QString::fromStdString(label);
-  while (name.endsWith(QLatin1Char(' '))) name.chop(1);
-  return name;
+  return QString::fromStdString(spokenBoxName(label));
 }

@@ -11,6 +11,7 @@
 #include "app_icon.h"
 #include "exercise/exercise_text.h"
 #include "font_mapping.h"
+#include "menu_attach.h"
 #include "mnemonic_style.h"
 #include "qt_edit_box.h"
 
@@ -69,7 +70,10 @@ QRect zoomed(const QRect& classic, double zoom) {
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent)
+    : QMainWindow(parent),
+      session(random ? std::move(random)
+                     : std::make_unique<SeededRandom>(SeededRandom::clockSeed())) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarvenkolm"));
   setWindowIcon(appIcon());
@@ -102,13 +106,11 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   setAccessibleDescription(QStringLiteral(
       "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe; auch Strg "
       "mit dem Mausrad."));
-  FormCreate(std::move(random));
 }
 
-// The exercise goes first: it removes its boxes while the window still holds them.
+// The session, with the exercise's boxes, goes before the controls; neither's focus changes
+// must reach this object.
 TForm1::~TForm1() {
-  problem.reset();
-  // The controls go after this object: their focus changes must not reach it.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
@@ -158,9 +160,7 @@ void TForm1::buildMenu() {
   QFont menuFont = QApplication::font("QMenu");
   menuFont.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menuFont);
-  Aufgabentypen1 = menuBar()->addMenu(QStringLiteral("&Aufgabentypen"));
-  Aufgabentypen1->setObjectName("Aufgabentypen1");
-  Aufgabentypen1->setFont(menuFont);
+  Aufgabentypen1 = attachMenu(menuBar(), QStringLiteral("&Aufgabentypen"), "Aufgabentypen1");
   // F10 opens it too, as in other desktop programs, from anywhere in the window.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(f10, &QShortcut::activated, this,
@@ -171,7 +171,7 @@ void TForm1::buildMenu() {
     item->setObjectName(kMenuNames[index]);
     item->setData(tag);
     item->setCheckable(true);
-    item->setChecked(tag == 1);
+    item->setChecked(session.typeTicked(tag));
     // The action has toggled its own check mark by the time this runs.
     connect(item, &QAction::triggered, this, [this, item] { Parameterbestimmung1Click(item); });
     menuItems[index] = item;
@@ -179,75 +179,87 @@ void TForm1::buildMenu() {
   helps = new HelpsMenu(menuBar(), this);
 }
 
-void TForm1::FormCreate(std::unique_ptr<Random> random) {
-  random_ = random ? std::move(random) : std::make_unique<SeededRandom>(SeededRandom::clockSeed());
-  enabledKinds = kindMask(1);
-}
-
 void TForm1::Parameterbestimmung1Click(QAction* sender) {
-  if (followsCode_) {
-    endCode();
-    return;
-  }
-  const int tag = sender->data().toInt();
-  if (sender->isChecked())
-    enabledKinds |= kindMask(tag);
-  else
-    enabledKinds &= static_cast<KindSet>(~kindMask(tag));
+  const bool followed = session.followsCode();
+  // The action has toggled its own check mark by now.
+  session.setTypeTicked(sender->data().toInt(), sender->isChecked());
+  if (followed) endCode();
 }
 
 void TForm1::bt_weiterClick() {
-  Shape1->setColor(Qt::white);
-  bt_ok->setEnabled(true);
-  bt_solve->setEnabled(true);
-  const auto kind = drawKind(*random_, enabledKinds);
-  if (!kind) {
-    showMessage(QStringLiteral("Keine Aufgabentypen gewählt"));
+  session.setHelps(helps->switches());
+  if (!session.next(sessionScreen())) {
+    showLight();
+    showButtons();
+    showMessage(QString::fromUtf8(ExerciseSession::kNoKindsMessage));
     return;
   }
-  scorable = true;
-  ++taskCount;
-  showScore();
+  showLight();
+  showSession();
   showTitle();
-  problem.reset();
-  problem = createProblem(*kind, *random_);
-
-  wipe(Image1);
-  wipe(Image2);
-  problem->display(Image1->canvas(), *this, kTextMargin, kTextMargin,
-                   Image1->imageWidth() - kTextMargin);
-  Image1->update();
-  Image2->update();
-  helps->afterNext();
-  describeExercise();
+  for (std::size_t i = 0; i < problem->answerEdits.size(); ++i) {
+    if (const auto* box = dynamic_cast<const QtEditBox*>(problem->answerEdits[i].get()))
+      box->lineEdit()->setAccessibleName(answerBoxName(problem->answerLabels[i]));
+  }
   okIsDefault_ = true;
   showDefaultButton();
 }
 
 void TForm1::bt_okClick() {
-  if (!problem) return;  // nothing to check before the first exercise
-  if (problem->check()) {
-    Shape1->setColor(QColor(0, 255, 0));
-    if (scorable) ++correctCount;
-  } else {
-    Shape1->setColor(QColor(255, 0, 0));
-  }
+  session.setHelps(helps->switches());
+  if (!session.check(sessionScreen())) return;  // nothing to check before the first exercise
+  showLight();
   bt_weiter->setFocus(Qt::OtherFocusReason);
-  scorable = false;
-  showScore();
-  helps->afterCheck(*problem, *Image1, *Image2, kTextMargin, Image1->imageWidth() - kTextMargin);
+  showSession();
 }
 
 void TForm1::bt_solveClick() {
-  if (!problem) return;  // no solution to show before the first exercise
-  if (!helps->showSolution(*problem, *Image1, *Image2, kTextMargin)) problem->showSolution();
-  // Once the answers are out, a graph that was to be read may name its function.
-  const std::string solvedGraph = solvedGraphText(*problem);
-  if (solvedGraph != graphText(*problem))
-    Image2->setAccessibleDescription(QString::fromStdString(solvedGraph));
-  scorable = false;
-  showScore();
-  bt_ok->setEnabled(false);
+  session.setHelps(helps->switches());
+  // No solution to show before the first exercise.
+  if (session.showSolution(sessionScreen())) showSession();
+}
+
+SessionScreen TForm1::sessionScreen() {
+  return {.exercise = Image1->canvas(),
+          .exerciseWidth = Image1->imageWidth(),
+          .exerciseHeight = Image1->imageHeight(),
+          .margin = kTextMargin,
+          .host = *this};
+}
+
+void TForm1::showLight() {
+  switch (session.light()) {
+    case ExerciseSession::Light::White:
+      Shape1->setColor(Qt::white);
+      break;
+    case ExerciseSession::Light::Green:
+      Shape1->setColor(QColor(0, 255, 0));
+      break;
+    case ExerciseSession::Light::Red:
+      Shape1->setColor(QColor(255, 0, 0));
+      break;
+  }
+}
+
+void TForm1::showButtons() {
+  bt_ok->setEnabled(session.checkEnabled());
+  bt_solve->setEnabled(session.solutionEnabled());
+}
+
+void TForm1::showSession() {
+  showButtons();
+  lb_zaehler->setText(QString::fromStdString(session.scoreText()));
+  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
+  if (exerciseDescriptionsShown_ != session.exerciseDescriptionCount()) {
+    Image1->setAccessibleDescription(QString::fromStdString(session.exerciseDescription()));
+    exerciseDescriptionsShown_ = session.exerciseDescriptionCount();
+  }
+  if (graphDescriptionsShown_ != session.graphDescriptionCount()) {
+    Image2->setAccessibleDescription(QString::fromStdString(session.graphDescription()));
+    graphDescriptionsShown_ = session.graphDescriptionCount();
+  }
+  Image1->update();
+  Image2->update();
 }
 
 std::unique_ptr<EditBox> TForm1::newEdit(int x, int y) {
@@ -278,24 +290,6 @@ void TForm1::showDefaultButton() {
   const QWidget* focused = focusWidget();
   const bool buttonFocused = focused == bt_ok || focused == bt_weiter || focused == bt_solve;
   bt_ok->setDefault(focused == bt_ok || (okIsDefault_ && !buttonFocused));
-}
-
-void TForm1::showScore() {
-  lb_zaehler->setText(QString::number(correctCount) + "/" + QString::number(taskCount));
-  lb_zaehler->setAccessibleDescription(lb_zaehler->text());
-}
-
-void TForm1::describeExercise() {
-  Image1->setAccessibleDescription(QString::fromStdString(exerciseText(*problem)));
-  Image2->setAccessibleDescription(QString::fromStdString(graphText(*problem)));
-  for (std::size_t i = 0; i < problem->answerEdits.size(); ++i) {
-    if (const auto* box = dynamic_cast<const QtEditBox*>(problem->answerEdits[i].get()))
-      box->lineEdit()->setAccessibleName(answerBoxName(problem->answerLabels[i]));
-  }
-}
-
-void TForm1::wipe(ImageWidget* image) {
-  image->canvas().rectangle(-1, -1, image->imageWidth() + 1, image->imageHeight() + 1);
 }
 
 // Everything is laid out from the classic geometry and font sizes times the zoom, so every

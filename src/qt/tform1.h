@@ -16,10 +16,12 @@
 #include "numbers/random.h"
 #include "platform/problem_host.h"
 #include "result_light.h"
+#include "session/exercise_session.h"
 #include "window_zoom.h"
 
 // The main window: the menu of exercise types, the exercise and graph images, the three
-// buttons, the light and the score. It owns the current exercise and runs the exercise cycle.
+// buttons, the light and the score. Its session runs the exercise cycle; the window forwards
+// its buttons and menus there and shows the session's state.
 class TForm1 : public QMainWindow, public ProblemHost {
   Q_OBJECT
  public:
@@ -56,37 +58,36 @@ class TForm1 : public QMainWindow, public ProblemHost {
   // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
   WindowZoom* zoom = nullptr;
 
-  // Fields of the exercise cycle.
-  std::unique_ptr<TProblem> problem;
-  bool scorable = false;
-  std::int32_t taskCount = 0;
-  std::int32_t correctCount = 0;
-  KindSet enabledKinds = 0;
+  // The exercise cycle, and its current exercise and kinds as the window's own names.
+  ExerciseSession session;
+  const std::unique_ptr<TProblem>& problem = session.problem();
+  const KindSet& enabledKinds = session.enabledKinds();
+  const bool& scorable = session.scorable();
 
   // --- Class code ---------------------------------------------------------------------------
   // Follows a class code: ticks the menu types of its kinds, draws from its seed exactly as the
   // worksheet does, and starts afresh (0/0, white light, no exercise). The title shows the code
   // and the number of the exercise on screen, until a menu type is ticked by hand.
   void followCode(KindSet kinds, std::uint64_t seed, const QString& codeText);
-  bool followsCode() const { return followsCode_; }
+  bool followsCode() const { return session.followsCode(); }
 
  private:
   void buildControls(QWidget* form);
   void buildMenu();
-  void FormCreate(std::unique_ptr<Random> random);
   void showDefaultButton();
-  void showScore();
-  // Tells screen readers what the two pictures show and names the answer boxes.
-  void describeExercise();
-  void wipe(ImageWidget* image);
+  SessionScreen sessionScreen();
+  // Score, buttons and the pictures' descriptions as the session has them now. The light is
+  // shown apart: every setting of it is announced.
+  void showSession();
+  void showButtons();
+  void showLight();
   void applyZoom(double factor);
   void endCode();
   // "Tarvenkolm", then the code followed and its exercise on screen, then a zoom other than 100 %.
   void showTitle();
 
-  std::unique_ptr<Random> random_;
   bool okIsDefault_ = false;  // bt_ok takes Enter in an answer box from the first exercise on
   QFont classicMenuFont_;
-  bool followsCode_ = false;
-  QString codeText_;
+  unsigned exerciseDescriptionsShown_ = 0;  // the session's count when last shown
+  unsigned graphDescriptionsShown_ = 0;
 };

@@ -21,40 +21,22 @@ void blank(ImageWidget* image) {
 }  // namespace
 
 void TForm1::followCode(KindSet kinds, std::uint64_t seed, const QString& codeText) {
-  // The window draws exactly the code's kinds. A code made for single kinds ticks every type
-  // that holds one of them; the ticks then show the types, the draws keep to the code.
-  enabledKinds = kinds;
-  for (QAction* item : menuItems) item->setChecked((kindMask(item->data().toInt()) & kinds) != 0);
-  // The same source, in the same order of kind and generator draws, as the worksheet.
-  random_ = std::make_unique<SeededRandom>(seed);
-  followsCode_ = true;
-  codeText_ = codeText;
+  // The ticks then show the types, the draws keep to the code.
+  session.followCode(kinds, seed, codeText.toStdString());
+  for (QAction* item : menuItems) item->setChecked(session.typeTicked(item->data().toInt()));
 
-  // A fresh start: the exercise with its boxes goes, the pictures look as at start.
-  problem.reset();
-  scorable = false;
-  taskCount = 0;
-  correctCount = 0;
-  showScore();
-  Shape1->setColor(Qt::white);
+  // A fresh start: the exercise with its boxes is gone, the pictures look as at start.
+  showLight();
+  showSession();
   blank(Image1);
   blank(Image2);
-  Image1->setAccessibleDescription(QString());
-  Image2->setAccessibleDescription(QString());
-  bt_ok->setEnabled(false);
-  bt_solve->setEnabled(false);
   okIsDefault_ = false;
   bt_weiter->setFocus(Qt::OtherFocusReason);
   showDefaultButton();
   showTitle();
 }
 
-// A type ticked by hand ends the code: from then on the ticks alone name the kinds, and the
-// draws go on from the code's source.
+// A type ticked by hand has ended the code.
 void TForm1::endCode() {
-  followsCode_ = false;
   showTitle();
-  enabledKinds = 0;
-  for (const QAction* item : menuItems)
-    if (item->isChecked()) enabledKinds |= kindMask(item->data().toInt());
 }

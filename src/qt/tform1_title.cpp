@@ -6,10 +6,11 @@
 
 void TForm1::showTitle() {
   QString title = QStringLiteral("Tarvenkolm");
-  if (followsCode_) {
-    title += QStringLiteral(" – Code ") + codeText_;
+  if (session.followsCode()) {
+    title += QStringLiteral(" – Code ") + QString::fromStdString(session.codeText());
     // Counted from the code on, so it is the worksheet's numbering.
-    if (taskCount > 0) title += QStringLiteral(" – Aufgabe %1").arg(taskCount);
+    if (const auto number = session.codeExerciseNumber(); number && *number > 0)
+      title += QStringLiteral(" – Aufgabe %1").arg(*number);
   }
   if (zoom && zoom->zoom() != 1)
     title += QStringLiteral(" – %1 %").arg(std::lround(zoom->zoom() * 100));

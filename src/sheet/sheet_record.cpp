@@ -25,8 +25,7 @@ SheetRecord sheetRecord(int kind, const TProblem& problem) {
 }
 
 DrawnProblem nextProblem(Random& random, KindSet enabledKinds) {
-  const int kind = drawKind(random, enabledKinds).value();
-  return {kind, createProblem(kind, random)};
+  return drawNextProblem(random, enabledKinds).value();
 }
 
 SheetRecord nextSheetRecord(Random& random, KindSet enabledKinds) {

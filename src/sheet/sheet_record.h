@@ -8,6 +8,7 @@
 #include "exercise/kinds.h"
 #include "exercise/problem.h"
 #include "numbers/random.h"
+#include "session/next_exercise.h"
 
 // One exercise as a sheet lists it: its kind, the generator that made it, the texts and
 // expected answers of the record and the numbers of the functions it plots. Plain C++ so the
@@ -35,11 +36,7 @@ struct SheetRecord {
 
 SheetRecord sheetRecord(int kind, const TProblem& problem);
 
-// The next exercise as "Nächste Aufgabe" makes it: the kind drawn among the enabled ones, then
-// its generator, both from the same source. enabledKinds must hold at least one kind.
-struct DrawnProblem {
-  int kind = 0;
-  std::unique_ptr<TProblem> problem;
-};
+// The next exercise as "Nächste Aufgabe" makes it (drawNextProblem). enabledKinds must hold at
+// least one kind.
 DrawnProblem nextProblem(Random& random, KindSet enabledKinds);
 SheetRecord nextSheetRecord(Random& random, KindSet enabledKinds);

@@ -49,8 +49,8 @@ TEST_F(HelpsOnImage, MarksStandEightPixelsRightOfEachBoxCentredOnIt) {
   for (std::size_t box = 0; box < 2; ++box) {
     const Point at = problem.answerBoxes[box];
     const Rect area = markArea(at, kImageWidth);
-    EXPECT_EQ(area.left, at.x + kAnswerBoxWidth + kMarkGap);
-    EXPECT_EQ(area.top + area.bottom, 2 * at.y + kAnswerBoxHeight);  // same centre
+    // A box is 100 by 30 pixels; the 14-pixel mark starts 8 pixels right of it.
+    EXPECT_EQ(area, (Rect{at.x + 108, at.y + 8, at.x + 122, at.y + 22}));
     const Color colour = box == 0 ? Color{0, 150, 0} : colors::red;
     int strokes = 0;
     for (const auto& line : canvas.lines()) {
@@ -71,9 +71,17 @@ TEST_F(HelpsOnImage, MarksStandEightPixelsRightOfEachBoxCentredOnIt) {
 }
 
 TEST_F(HelpsOnImage, MarkNearTheRightEdgeStaysInsideTheImage) {
-  const Rect area = markArea({250, 40}, kImageWidth);
-  EXPECT_LE(area.right, kImageWidth);
-  EXPECT_EQ(area.right - area.left, kMarkSize);
+  struct Case {
+    Point box;
+    Rect mark;
+  };
+  // The image is 313 pixels wide: a mark right of x = 191 is pulled in to end at its edge.
+  const Case cases[] = {{{20, 100}, {128, 108, 142, 122}},
+                        {{180, 200}, {288, 208, 302, 222}},
+                        {{191, 0}, {299, 8, 313, 22}},
+                        {{250, 40}, {299, 48, 313, 62}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(markArea(c.box, kImageWidth), c.mark) << c.box.x << "," << c.box.y;
 }
 
 TEST_F(HelpsOnImage, TipGoesBelowTheLastBoxWrappedInsideTheImage) {

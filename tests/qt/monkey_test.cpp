@@ -1,5 +1,7 @@
-// Ten thousand seeded random actions on the real window, each followed by a comparison with a
-// small model of the exercise cycle: score, light, buttons, menu, message, boxes and focus.
+// Ten thousand seeded random actions on the real window, each followed by a comparison with
+// the core's exercise session driven by the same actions on a screen of its own (score, light,
+// buttons, kinds, exercise) and a small model of what is the window's (menu ticks, message,
+// box texts and colours, focus).
 
 #include <gtest/gtest.h>
 
@@ -13,9 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "exercise/answer_check.h"
+#include "fake_canvas.h"
+#include "fake_host.h"
 #include "numbers/decimal_text.h"
 #include "qt_edit_box.h"
+#include "session/exercise_session.h"
 #include "tform1.h"
 
 namespace {
@@ -28,19 +32,27 @@ const QColor kWhite(255, 255, 255);
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 
-// What the window should show, worked out from the actions alone. The only things taken from
-// the window are the expected answers and the number of boxes of each new exercise.
+QColor lightColor(ExerciseSession::Light light) {
+  switch (light) {
+    case ExerciseSession::Light::Green:
+      return kLime;
+    case ExerciseSession::Light::Red:
+      return kRed;
+    case ExerciseSession::Light::White:
+      break;
+  }
+  return kWhite;
+}
+
+// The session the window should be in step with, on a headless screen, given the same actions
+// and the same typed texts; and what only the window has, worked out from the actions alone.
 struct Model {
   enum class Focus { Next, Check, Solution, Box };
 
   std::array<bool, kTagCount> checked{true, false, false, false, false, false, false};
-  int taskCount = 0;
-  int correctCount = 0;
-  bool scorable = false;
-  bool exercise = false;
-  bool okEnabled = false;
-  bool solveEnabled = false;
-  QColor light = kWhite;
+  ExerciseSession session{std::make_unique<SeededRandom>(kWindowSeed)};
+  FakeCanvas exerciseCanvas;
+  FakeHost host;
   int messages = 0;
   Focus focus = Focus::Next;
   int focusBox = 0;
@@ -52,60 +64,46 @@ struct Model {
   int rightChecks = 0;
   int wrongChecks = 0;
 
-  bool anyChecked() const {
-    for (bool c : checked)
-      if (c) return true;
-    return false;
-  }
-
-  bool answersRight() const {
-    bool right = true;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      double typed = 0;
-      const auto value = readDecimalText(expected[i]);
-      if (!value || !parseAnswer(texts[i].toStdString(), typed) || !isClose(typed, *value))
-        right = false;
-    }
-    return right;
-  }
+  SessionScreen screen() { return {exerciseCanvas, 313, 369, 20, host}; }
 
   // The window's click handlers as the buttons run them.
   void check() {
-    if (!exercise) return;
-    const bool right = answersRight();
-    light = right ? kLime : kRed;
-    if (right && scorable) ++correctCount;
-    (right ? rightChecks : wrongChecks) += 1;
-    scorable = false;
+    if (!session.problem()) return;
+    const TProblem& problem = *session.problem();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      problem.answerEdits[i]->setText(texts[i].toStdString());
+    session.check(screen());
+    (session.light() == ExerciseSession::Light::Green ? rightChecks : wrongChecks) += 1;
     focus = Focus::Next;
   }
-  // Returns whether an exercise was drawn; the caller then reads its answers.
+  // Returns whether an exercise was drawn; its boxes are then empty.
   bool next() {
-    light = kWhite;
-    okEnabled = true;
-    solveEnabled = true;
-    if (!anyChecked()) {
+    if (!session.next(screen())) {
       ++messages;
       return false;
     }
-    scorable = true;
-    ++taskCount;
-    exercise = true;
     focus = Focus::Box;
     focusBox = 0;
+    const auto count = static_cast<std::size_t>(session.problem()->answerCount);
+    expected = session.problem()->answerValues;
+    texts.assign(count, QString());
+    solved.assign(count, false);
+    cursors.assign(count, 0);
     return true;
   }
   void solve() {
-    if (!exercise) return;
+    if (!session.showSolution(screen())) return;
     for (std::size_t i = 0; i < texts.size(); ++i) {
       texts[i] = QString::fromStdString(expected[i]);
       solved[i] = true;
       cursors[i] = 0;  // a text the program writes shows from its start, the cursor there
     }
-    scorable = false;
-    okEnabled = false;
   }
-  QString score() const { return QString("%1/%2").arg(correctCount).arg(taskCount); }
+  void toggle(int index) {
+    auto& tick = checked[static_cast<std::size_t>(index)];
+    tick = !tick;
+    session.setTypeTicked(index + 1, tick);
+  }
 };
 
 class Monkey : public testing::Test {
@@ -136,47 +134,33 @@ class Monkey : public testing::Test {
     if (actions.size() > 12) actions.pop_front();
   }
 
-  // After a draw: the new exercise's answers, all boxes empty.
-  void takeNewExercise() {
-    const auto count = static_cast<std::size_t>(form.problem->answerCount);
-    model.expected = form.problem->answerValues;
-    model.texts.assign(count, QString());
-    model.solved.assign(count, false);
-    model.cursors.assign(count, 0);
-  }
-
   void clickNext() {
     log("click Nächste Aufgabe");
     QTest::mouseClick(form.bt_weiter, Qt::LeftButton);
-    if (model.next()) {
-      takeNewExercise();
-    } else {
-      model.focus = Model::Focus::Next;  // the press took the focus, nothing moved it on
-    }
+    if (!model.next()) model.focus = Model::Focus::Next;  // the press took the focus
   }
   void clickCheck() {
     log("click Überprüfen");
     QTest::mouseClick(form.bt_ok, Qt::LeftButton);
-    if (!model.okEnabled) return;
+    if (!model.session.checkEnabled()) return;
     model.focus = Model::Focus::Check;
     model.check();
   }
   void clickSolution() {
     log("click Lösung zeigen");
     QTest::mouseClick(form.bt_solve, Qt::LeftButton);
-    if (!model.solveEnabled) return;
+    if (!model.session.solutionEnabled()) return;
     model.focus = Model::Focus::Solution;
     model.solve();
   }
   void toggleMenu(int index) {
     log("menu item " + std::to_string(index + 1));
     form.menuItems[static_cast<std::size_t>(index)]->trigger();
-    model.checked[static_cast<std::size_t>(index)] =
-        !model.checked[static_cast<std::size_t>(index)];
+    model.toggle(index);
   }
   // Enter in the focused box presses "Überprüfen" while it is enabled.
   void enterInBox() {
-    if (model.okEnabled) model.check();
+    if (model.session.checkEnabled()) model.check();
   }
   void enterOnFocus() {
     QWidget* target = QApplication::focusWidget();
@@ -186,7 +170,7 @@ class Monkey : public testing::Test {
     QTest::keyClick(target, Qt::Key_Return);
     switch (model.focus) {
       case Model::Focus::Next:
-        if (model.next()) takeNewExercise();
+        model.next();
         break;
       case Model::Focus::Check:
         model.check();
@@ -301,17 +285,21 @@ class Monkey : public testing::Test {
     auto expect = [&](bool ok, const std::string& what) {
       if (!ok) diff << what << "; ";
     };
-    expect(form.lb_zaehler->text() == model.score(),
-           "score " + form.lb_zaehler->text().toStdString() + " != " + model.score().toStdString());
-    expect(form.Shape1->color() == model.light, "light " +
-                                                    form.Shape1->color().name().toStdString() +
-                                                    " != " + model.light.name().toStdString());
-    expect(form.bt_ok->isEnabled() == model.okEnabled, "Überprüfen enabled");
-    expect(form.bt_solve->isEnabled() == model.solveEnabled, "Lösung zeigen enabled");
+    const ExerciseSession& session = model.session;
+    const std::string score = session.scoreText();
+    expect(form.lb_zaehler->text().toStdString() == score,
+           "score " + form.lb_zaehler->text().toStdString() + " != " + score);
+    const QColor light = lightColor(session.light());
+    expect(form.Shape1->color() == light, "light " + form.Shape1->color().name().toStdString() +
+                                              " != " + light.name().toStdString());
+    expect(form.bt_ok->isEnabled() == session.checkEnabled(), "Überprüfen enabled");
+    expect(form.bt_solve->isEnabled() == session.solutionEnabled(), "Lösung zeigen enabled");
     expect(form.bt_weiter->isEnabled(), "Nächste Aufgabe enabled");
     expect(messagesShown == model.messages, "messages " + std::to_string(messagesShown));
-    expect(form.scorable == model.scorable, "scorable");
-    expect((form.problem != nullptr) == model.exercise, "exercise present");
+    expect(form.scorable == session.scorable(), "scorable");
+    expect((form.problem != nullptr) == (session.problem() != nullptr), "exercise present");
+    if (form.problem && session.problem())
+      expect(form.problem->answerValues == session.problem()->answerValues, "same exercise");
     KindSet kinds = 0;
     for (int tag = 1; tag <= kTagCount; ++tag) {
       const auto index = static_cast<std::size_t>(tag - 1);
@@ -319,13 +307,13 @@ class Monkey : public testing::Test {
              "menu check " + std::to_string(tag));
       if (model.checked[index]) kinds |= kindMask(tag);
     }
-    expect(form.enabledKinds == kinds, "enabled kinds");
+    expect(form.enabledKinds == kinds && session.enabledKinds() == kinds, "enabled kinds");
 
     // Every box of the exercise is on the window, and no box of an earlier one is left.
     const auto lineEdits = form.centralWidget()->findChildren<QLineEdit*>();
     expect(lineEdits.size() == boxCount(),
            "boxes on the window " + std::to_string(lineEdits.size()));
-    if (model.exercise && form.problem->answerCount == boxCount()) {
+    if (form.problem && form.problem->answerCount == boxCount()) {
       for (int i = 0; i < boxCount(); ++i) {
         const auto index = static_cast<std::size_t>(i);
         expect(box(i)->text() == model.texts[index], "text of box " + std::to_string(i));
@@ -393,11 +381,11 @@ TEST_F(Monkey, TenThousandRandomActionsKeepTheWindowInStepWithTheModel) {
     if (step % 500 == 0) (void)form.grab();
   }
   // The walk reached the states it is meant to exercise.
-  EXPECT_GT(model.correctCount, 0);
-  EXPECT_GT(model.rightChecks, model.correctCount);
+  EXPECT_GT(model.session.correctCount(), 0);
+  EXPECT_GT(model.rightChecks, model.session.correctCount());
   EXPECT_GT(model.wrongChecks, 0);
   EXPECT_GT(model.messages, 0);
-  std::cout << "score " << model.score().toStdString() << ", right checks " << model.rightChecks
+  std::cout << "score " << model.session.scoreText() << ", right checks " << model.rightChecks
             << ", wrong checks " << model.wrongChecks << ", messages " << model.messages << "\n";
 }
 

@@ -17,9 +17,10 @@
 // Every help that is off leaves both images untouched.
 
 struct HelpSwitches {
-  bool marks = false;     // "Teilergebnisse markieren"
-  bool tips = false;      // "Tipps bei typischen Fehlern"
-  bool ownCurve = false;  // "Eigene Lösung im Graphen zeigen"
+  bool marks = false;           // "Teilergebnisse markieren"
+  bool tips = false;            // "Tipps bei typischen Fehlern"
+  bool ownCurve = false;        // "Eigene Lösung im Graphen zeigen"
+  bool workedSolution = false;  // "Lösungsweg zeigen"
 };
 
 struct HelpImages {

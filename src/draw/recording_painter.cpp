@@ -15,15 +15,13 @@
 #include "curve_raster.h"
 #include "font_cache.h"
 #include "glyph_runs.h"
+#include "platform/pixel_rules.h"
 
 namespace {
 
 QColor toQColor(Color c) {
   return QColor(c.r, c.g, c.b);
 }
-
-// Geometry far outside the picture is cut this far around it, as on the screen canvas.
-constexpr std::int64_t kFarMargin = 1 << 16;
 
 class RecordingPainter {
  public:
@@ -52,15 +50,12 @@ class RecordingPainter {
   double snap(std::int64_t logical) const {
     return std::round(static_cast<double>(logical) * scale_);
   }
-  std::int64_t clampX(std::int64_t v) const {
-    return std::clamp<std::int64_t>(v, -kFarMargin, recording_.width() + kFarMargin);
-  }
-  std::int64_t clampY(std::int64_t v) const {
-    return std::clamp<std::int64_t>(v, -kFarMargin, recording_.height() + kFarMargin);
-  }
   // Fills logical columns left..right-1 and rows top..bottom-1, edges on whole painter units.
   void fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-            Color color);
+            Color color) {
+    fill(PixelRect{left, top, right, bottom}, color);
+  }
+  void fill(const PixelRect& logical, Color color);
   std::size_t lineChain(const Ops& ops, std::size_t first);
   void straightLine(const CanvasOp& op);
   void rectangle(const CanvasOp& op);
@@ -75,14 +70,11 @@ class RecordingPainter {
   QImage* image_;
 };
 
-void RecordingPainter::fill(std::int64_t left, std::int64_t top, std::int64_t right,
-                            std::int64_t bottom, Color color) {
-  left = clampX(left);
-  right = clampX(right);
-  top = clampY(top);
-  bottom = clampY(bottom);
-  if (right <= left || bottom <= top) return;
-  const QRectF area(QPointF(snap(left), snap(top)), QPointF(snap(right), snap(bottom)));
+void RecordingPainter::fill(const PixelRect& logical, Color color) {
+  // Geometry far outside the picture is cut near it, as on the screen canvas.
+  const PixelRect r = clampFar(logical, recording_.width(), recording_.height());
+  if (r.empty()) return;
+  const QRectF area(QPointF(snap(r.left), snap(r.top)), QPointF(snap(r.right), snap(r.bottom)));
   if (!image_) {
     painter_.fillRect(area, toQColor(color));
     return;
@@ -328,25 +320,12 @@ void RecordingPainter::straightLine(const CanvasOp& op) {
 }
 
 void RecordingPainter::rectangle(const CanvasOp& op) {
-  const std::int64_t left = std::min(op.at[0], op.at[2]), right = std::max(op.at[0], op.at[2]);
-  const std::int64_t top = std::min(op.at[1], op.at[3]), bottom = std::max(op.at[1], op.at[3]);
-  if (left == right || top == bottom) return;
-  fill(left, top, right, bottom, op.brushColor);
-  // The outline is centred on the outermost pixels; an even width puts its extra pixel outside.
-  const int pen = std::max(1, op.penWidth);
-  const std::int64_t outerLeft = left - pen / 2, outerTop = top - pen / 2;
-  const std::int64_t outerRight = right + pen / 2, outerBottom = bottom + pen / 2;
-  const std::int64_t innerLeft = left + (pen + 1) / 2, innerTop = top + (pen + 1) / 2;
-  const std::int64_t innerRight = right - 1 - (pen - 1) / 2;
-  const std::int64_t innerBottom = bottom - 1 - (pen - 1) / 2;
-  if (innerRight <= innerLeft || innerBottom <= innerTop) {
-    fill(outerLeft, outerTop, outerRight, outerBottom, op.penColor);
-    return;
-  }
-  fill(outerLeft, outerTop, outerRight, innerTop, op.penColor);
-  fill(outerLeft, innerBottom, outerRight, outerBottom, op.penColor);
-  fill(outerLeft, innerTop, innerLeft, innerBottom, op.penColor);
-  fill(innerRight, innerTop, outerRight, innerBottom, op.penColor);
+  const auto& a = op.at;
+  const RectangleParts parts = rectangleParts(a[0], a[1], a[2], a[3], op.penWidth);
+  if (!parts.drawn) return;
+  fill(parts.area, op.brushColor);
+  for (int i = 0; i < parts.bandCount; ++i)
+    fill(parts.bands[static_cast<std::size_t>(i)], op.penColor);
 }
 
 void RecordingPainter::arc(const CanvasOp& op) {
@@ -383,12 +362,10 @@ void RecordingPainter::arc(const CanvasOp& op) {
 void RecordingPainter::text(const CanvasOp& op) {
   FontCache::Entry& font = fonts_.resolve(op.fontName, op.fontHeight);
   const std::int64_t x = op.at[0], y = op.at[1];
-  const std::int64_t width = FontCache::width(font, op.text);
-  if (x + width <= 0 || y + font.cell.height <= 0 || x >= recording_.width() ||
-      y >= recording_.height()) {
-    return;
-  }
-  fill(x, y, x + width, y + font.cell.height, op.brushColor);
+  const PixelRect cell =
+      textCell(op.at[0], op.at[1], FontCache::width(font, op.text), font.cell.height);
+  if (!cell.meets(recording_.width(), recording_.height())) return;
+  fill(cell, op.brushColor);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // The classic canvas writes in the font's colour, which the program leaves black.
   painter_.setPen(Qt::black);
@@ -429,13 +406,19 @@ void renderRecording(QImage& image, const CanvasRecording& recording, double sca
   if (image.size() != size || image.format() != QImage::Format_RGB32)
     image = QImage(size, QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
-  // A picture that starts with a wipe covers every pixel itself.
+  // A picture that starts with a wipe covers every pixel itself. Its edges are rounded to whole
+  // pixels as every fill's, so at a scale between whole pixels a wipe that ends at the picture's
+  // edge leaves the image's last part-covered column or row to the white fill.
   const auto& ops = recording.ops();
-  const bool wiped = !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
-                     std::min(ops.front().at[0], ops.front().at[2]) <= 0 &&
-                     std::min(ops.front().at[1], ops.front().at[3]) <= 0 &&
-                     std::max(ops.front().at[0], ops.front().at[2]) >= recording.width() &&
-                     std::max(ops.front().at[1], ops.front().at[3]) >= recording.height();
+  const auto onImage = [&](int logical, int size) {
+    return static_cast<int>(std::round(static_cast<double>(clampFar(logical, size)) * scale));
+  };
+  const bool wiped =
+      !ops.empty() && ops.front().kind == CanvasOp::Kind::rectangle &&
+      coversPicture(onImage(ops.front().at[0], recording.width()),
+                    onImage(ops.front().at[1], recording.height()),
+                    onImage(ops.front().at[2], recording.width()),
+                    onImage(ops.front().at[3], recording.height()), size.width(), size.height());
   if (!wiped) image.fill(Qt::white);
   QPainter painter(&image);
   // The painter has made the image its own, so the curves can share its memory.

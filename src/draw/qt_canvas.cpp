@@ -7,6 +7,7 @@
 
 #include "arc_raster.h"
 #include "line_raster.h"
+#include "platform/pixel_rules.h"
 
 namespace {
 
@@ -14,12 +15,11 @@ QColor toQColor(Color c) {
   return QColor(c.r, c.g, c.b);
 }
 
-// Rectangle edges far away are pulled in to this distance around the image: only the visible
-// part matters, and the pen's reach must not overflow an int.
-constexpr std::int64_t kFarMargin = 1 << 16;
-
-int clampNear(std::int64_t v, int size) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, -kFarMargin, size + kFarMargin));
+// A rectangle of the shared pixel rules, its far edges pulled in near the image.
+QRect toQRect(const PixelRect& r, int width, int height) {
+  const PixelRect near = clampFar(r, width, height);
+  return {QPoint(static_cast<int>(near.left), static_cast<int>(near.top)),
+          QPoint(static_cast<int>(near.right - 1), static_cast<int>(near.bottom - 1))};
 }
 
 // Solid fills of whole pixels. Lines and arcs are many tiny fills, and a QPainter set up for
@@ -82,35 +82,12 @@ void QtCanvas::drawLine(Point from, Point to) {
 }
 
 void QtCanvas::drawRectangle(int x1, int y1, int x2, int y2) {
-  std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
-  std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
-  if (left == right || top == bottom) return;
-  // The outline is centred on the outermost pixels; an even width puts its extra pixel outside.
-  const int pen = std::max(1, penWidth());
-  const QRect outer(
-      QPoint(clampNear(left - pen / 2, width()), clampNear(top - pen / 2, height())),
-      QPoint(clampNear(right + pen / 2 - 1, width()), clampNear(bottom + pen / 2 - 1, height())));
-  const QRect inner(
-      QPoint(clampNear(left + (pen + 1) / 2, width()), clampNear(top + (pen + 1) / 2, height())),
-      QPoint(clampNear(right - 2 - (pen - 1) / 2, width()),
-             clampNear(bottom - 2 - (pen - 1) / 2, height())));
-  const QRect area(QPoint(clampNear(left, width()), clampNear(top, height())),
-                   QPoint(clampNear(right - 1, width()), clampNear(bottom - 1, height())));
-  if (!outer.intersects(image_.rect())) return;
-
-  SolidFill(image_, toQColor(brushColor()))(area);
+  const RectangleParts parts = rectangleParts(x1, y1, x2, y2, penWidth());
+  if (!parts.drawn || !parts.outer.meets(width(), height())) return;
+  SolidFill(image_, toQColor(brushColor()))(toQRect(parts.area, width(), height()));
   SolidFill outline(image_, toQColor(penColor()));
-  if (inner.isEmpty()) {
-    outline(outer);
-  } else {
-    const QRect bands[] = {
-        QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), inner.top() - 1)),
-        QRect(QPoint(outer.left(), inner.bottom() + 1), QPoint(outer.right(), outer.bottom())),
-        QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
-        QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
-    };
-    for (const QRect& band : bands) outline(band);
-  }
+  for (int i = 0; i < parts.bandCount; ++i)
+    outline(toQRect(parts.bands[static_cast<std::size_t>(i)], width(), height()));
   notifyChanged();
 }
 
@@ -129,15 +106,11 @@ void QtCanvas::drawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  const std::int64_t cellWidth = measureWidth(text);
+  const int cellWidth = measureWidth(text);
   const FontCache::Entry& font = resolvedFont();
-  if (std::int64_t{x} + cellWidth <= 0 || std::int64_t{y} + font.cell.height <= 0 || x >= width() ||
-      y >= height()) {
-    return;
-  }
+  if (!textCell(x, y, cellWidth, font.cell.height).meets(width(), height())) return;
   QPainter painter(&image_);
-  painter.fillRect(QRect(x, y, static_cast<int>(cellWidth), font.cell.height),
-                   toQColor(brushColor()));
+  painter.fillRect(QRect(x, y, cellWidth, font.cell.height), toQColor(brushColor()));
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setFont(font.font);
   // The classic canvas writes in the font's colour, which the program leaves black.

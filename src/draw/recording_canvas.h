@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "canvas_recording.h"
 #include "font_cache.h"
 #include "platform/canvas.h"
+#include "platform/canvas_recording.h"
 
 // A canvas that draws nothing itself: it records every step in logical pixels, measuring text
 // exactly as QtCanvas does, so that the picture can be drawn later at any scale. A rectangle

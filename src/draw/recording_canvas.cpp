@@ -1,6 +1,6 @@
 #include "recording_canvas.h"
 
-#include <algorithm>
+#include "platform/pixel_rules.h"
 
 CanvasOp RecordingCanvas::stateOp(CanvasOp::Kind kind) const {
   CanvasOp op;
@@ -25,9 +25,7 @@ void RecordingCanvas::drawLine(Point from, Point to) {
 }
 
 void RecordingCanvas::drawRectangle(int x1, int y1, int x2, int y2) {
-  const bool coversAll = std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
-                         std::max(x1, x2) >= width() && std::max(y1, y2) >= height();
-  if (coversAll) recording_.clear();
+  if (coversPicture(x1, y1, x2, y2, width(), height())) recording_.clear();
   CanvasOp op = stateOp(CanvasOp::Kind::rectangle);
   op.at = {x1, y1, x2, y2};
   record(std::move(op));

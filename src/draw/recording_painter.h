@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "canvas_recording.h"
+#include "platform/canvas_recording.h"
 
 // Draws a recording at 'scale' painter units per logical pixel on any painter (a QImage of a
 // 1.5x or 2x screen, a PDF), as vector drawing rather than a scaled picture: text as text in

@@ -1,4 +1,4 @@
-#include "canvas_recording.h"
+#include "platform/canvas_recording.h"
 
 void CanvasRecording::replay(Canvas& canvas) const {
   for (const CanvasOp& op : ops_) replay(op, canvas);
