@@ -97,6 +97,7 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent) : QMainWindow(pa
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   classicMenuFont_ = Aufgabentypen1->font();
   zoom = new WindowZoom(this, [this](double factor) { applyZoom(factor); });
+  lernstand = new ProgressMenu(menuBar(), this, zoom, [this](const QString& t) { showMessage(t); });
   setAccessibleDescription(QStringLiteral(
       "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe; auch Strg "
       "mit dem Mausrad."));
@@ -198,7 +199,7 @@ void TForm1::bt_weiterClick() {
   Shape1->setColor(Qt::white);
   bt_ok->setEnabled(true);
   bt_solve->setEnabled(true);
-  const auto kind = drawKind(*random_, enabledKinds);
+  const auto kind = lernstand->nextKind(*random_, enabledKinds, followsCode_);  // Lernstand
   if (!kind) {
     showMessage(QStringLiteral("Keine Aufgabentypen gewählt"));
     return;
@@ -223,7 +224,9 @@ void TForm1::bt_weiterClick() {
 
 void TForm1::bt_okClick() {
   if (!problem) return;  // nothing to check before the first exercise
-  if (problem->check()) {
+  const bool right = problem->check();
+  if (scorable) lernstand->firstCheck(right);  // Lernstand
+  if (right) {
     Shape1->setColor(QColor(0, 255, 0));
     if (scorable) ++correctCount;
   } else {
@@ -236,7 +239,8 @@ void TForm1::bt_okClick() {
 }
 
 void TForm1::bt_solveClick() {
-  if (!problem) return;  // no solution to show before the first exercise
+  if (!problem) return;                        // no solution to show before the first exercise
+  if (scorable) lernstand->firstCheck(false);  // Lernstand: the solution before a check
   if (!helps->showSolution(*problem, *Image1, *Image2, kTextMargin)) problem->showSolution();
   // Once the answers are out, a graph that was to be read may name its function.
   const std::string solvedGraph = solvedGraphText(*problem);

@@ -15,6 +15,7 @@
 #include "image_widget.h"
 #include "numbers/random.h"
 #include "platform/problem_host.h"
+#include "progress_menu.h"
 #include "result_light.h"
 #include "window_zoom.h"
 
@@ -55,6 +56,7 @@ class TForm1 : public QMainWindow, public ProblemHost {
   HelpsMenu* helps = nullptr;  // the "Hilfen" menu and its switches
   // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
   WindowZoom* zoom = nullptr;
+  ProgressMenu* lernstand = nullptr;  // the menu "Lernstand" and the pupil's progress record
 
   // Fields of the exercise cycle.
   std::unique_ptr<TProblem> problem;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "exercise/kinds.h"
+#include "numbers/random.h"
+#include "progress/progress_record.h"
+#include "progress_storage.h"
+
+class ProgressDialog;
+class WindowZoom;
+
+// The menu "Lernstand": the overview, the switch "Gezielt üben" (off at every start, like the
+// helps) and clearing the record. It keeps the record in its storage and hands the window the
+// kind of the next exercise.
+class ProgressMenu : public QObject {
+  Q_OBJECT
+ public:
+  // Adds the menu to the end of the bar and reads the record from 'folder'. A record that
+  // cannot be read is told through 'message' once, when the event loop runs.
+  ProgressMenu(QMenuBar* bar, QWidget* window, const WindowZoom* zoom,
+               std::function<void(const QString&)> message,
+               QString folder = ProgressStorage::defaultFolder());
+
+  bool targeted() const { return GezieltUeben1->isChecked(); }
+  // The kind of the next exercise; while a class code is followed the classic draw. It is kept
+  // until its first check.
+  std::optional<int> nextKind(Random& random, KindSet enabledKinds, bool followsCode);
+  // The first check of the current exercise, or "Lösung zeigen" before any (right false).
+  void firstCheck(bool right);
+
+  ProgressStorage& storage() { return storage_; }
+
+  // Replaceable by tests so that nothing blocks: the day it is, the question before clearing,
+  // and showing the overview.
+  std::function<Day()> today;
+  std::function<bool(const QString& question)> confirm;
+  std::function<void(ProgressDialog& dialog)> showDialog;
+
+  // Controls, by their names on the form.
+  QMenu* Lernstand1 = nullptr;
+  QAction* Lernstandanzeigen1 = nullptr;
+  QAction* GezieltUeben1 = nullptr;
+  QAction* Lernstandloeschen1 = nullptr;
+
+ private:
+  void showOverview();
+  void clearRecord();
+
+  QWidget* window_;
+  const WindowZoom* zoom_;
+  ProgressStorage storage_;
+  int currentKind_ = 0;
+};
