@@ -1,10 +1,10 @@
 #include "progress_storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <filesystem>
 #include <utility>
 
 #include "progress/progress_json.h"
@@ -14,12 +14,11 @@ namespace {
 const char* const kFileName = "lernstand.json";
 // Far larger than any record of fourteen kinds: a file this big is not ours.
 constexpr qint64 kMaxFileSize = 1 << 20;
-// A window that died holding the lock leaves it behind; the next writer waits this long at most.
-constexpr int kLockWaitMs = 2000;
 
 }  // namespace
 
-ProgressStorage::ProgressStorage(QString folder) : folder_(std::move(folder)) {}
+ProgressStorage::ProgressStorage(QString folder)
+    : folder_(std::move(folder)), lock_(filePath() + ".lock") {}
 
 QString ProgressStorage::defaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -54,8 +53,7 @@ void ProgressStorage::keepAsBackup() {
 }
 
 bool ProgressStorage::load() {
-  QLockFile lock(filePath() + ".lock");
-  lock.tryLock(kLockWaitMs);
+  const ProgressLocker locked(lock_);
   record_ = {};
   if (readFile(record_) == Read::Unreadable) {
     record_ = {};
@@ -70,11 +68,10 @@ void ProgressStorage::refresh() {
   if (readFile(disk) == Read::Ok) record_ = disk;
 }
 
+// Without the lock (another window hung) the result is still written, merged as far as can be.
 void ProgressStorage::recordFirstCheck(int kind, bool right, Day today) {
-  QDir().mkpath(folder_);
-  // Without the lock (another window hung) the result is still written, merged as far as can be.
-  QLockFile lock(filePath() + ".lock");
-  lock.tryLock(kLockWaitMs);
+  if (!folderMade_) folderMade_ = QDir().mkpath(folder_);
+  const ProgressLocker locked(lock_);
   ProgressRecord disk;
   switch (readFile(disk)) {
     case Read::Ok:
@@ -92,16 +89,30 @@ void ProgressStorage::recordFirstCheck(int kind, bool right, Day today) {
 }
 
 void ProgressStorage::clear() {
-  QLockFile lock(filePath() + ".lock");
-  lock.tryLock(kLockWaitMs);
+  const ProgressLocker locked(lock_);
   record_ = {};
   if (QFile::exists(filePath())) write(record_);
 }
 
+// Written beside the file and renamed over it, so a reader sees the old record or the new one,
+// never half of one. Not synced to the disk: that would cost a pause at every check, and a
+// file lost to a power cut is read as damaged, kept and begun anew. The name of the new file
+// is this process's, so that even without the lock no two windows write into one.
 bool ProgressStorage::write(const ProgressRecord& record) const {
-  QSaveFile file(filePath());
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QString fresh = filePath() + ".new-" + QString::number(QCoreApplication::applicationPid());
+  QFile file(fresh);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const std::string text = progressToJson(record);
-  file.write(text.data(), static_cast<qint64>(text.size()));
-  return file.commit();
+  const bool written =
+      file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+  file.close();
+  std::error_code error;
+  if (written)
+    std::filesystem::rename(QFile::encodeName(fresh).toStdString(),
+                            QFile::encodeName(filePath()).toStdString(), error);
+  if (!written || error) {
+    QFile::remove(fresh);
+    return false;
+  }
+  return true;
 }

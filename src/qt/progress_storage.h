@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "progress/progress_record.h"
+#include "progress_lock.h"
 
 // The progress record in one small file of its own folder. Every write reads the file again
 // under a lock and adds only this window's new result, so two windows open at once keep each
@@ -36,6 +37,8 @@ class ProgressStorage {
   bool write(const ProgressRecord& record) const;
 
   QString folder_;
+  ProgressLock lock_;
   ProgressRecord record_;
   bool unreadable_ = false;
+  bool folderMade_ = false;
 };
