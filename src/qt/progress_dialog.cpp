@@ -1,5 +1,6 @@
 #include "progress_dialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kShareRole = Qt::UserRole;  // right / tried, or nothing when never tried
-constexpr QSize kClassicSize{620, 470};
+constexpr QSize kClassicSize{760, 470};
 
 // Right of tried as a bar behind the words that say it.
 class ShareBar : public QStyledItemDelegate {
@@ -26,21 +27,29 @@ class ShareBar : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    // The row's background (selected or not), then the bar, then the words over it.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    painter->save();
     const QVariant share = index.data(kShareRole);
     if (share.isValid()) {
-      const QRect frame = option.rect.adjusted(2, 3, -3, -4);
-      painter->save();
+      const QRect frame = cell.rect.adjusted(2, 2, -3, -3);
       painter->setPen(QColor(120, 120, 120));
       painter->setBrush(QColor(255, 221, 221));  // the wrong part
       painter->drawRect(frame);
       QRect right = frame.adjusted(1, 1, 0, 0);
       right.setWidth(static_cast<int>(std::lround((frame.width() - 1) * share.toDouble())));
       painter->fillRect(right, QColor(150, 220, 150));
-      painter->restore();
+      painter->setPen(Qt::black);
+    } else {
+      painter->setPen(cell.palette.color(
+          cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     }
-    QStyleOptionViewItem text = option;
-    text.displayAlignment = Qt::AlignCenter;
-    QStyledItemDelegate::paint(painter, text, index);
+    painter->setFont(cell.font);
+    painter->drawText(cell.rect, Qt::AlignCenter, cell.text);
+    painter->restore();
   }
 };
 
@@ -115,9 +124,9 @@ ProgressDialog::ProgressDialog(const ProgressRecord& record, Day today, double z
     type->setExpanded(true);
   }
   table->header()->setStretchLastSection(false);
-  table->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
-  for (int column : {Result, State, Last})
+  for (int column : {Name, State, Last})
     table->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  table->header()->setSectionResizeMode(Result, QHeaderView::Stretch);
   table->setCurrentItem(table->topLevelItem(0));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

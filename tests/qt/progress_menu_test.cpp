@@ -235,3 +235,35 @@ TEST(ProgressMenu, AnUnreadableRecordIsSaidOnceAndKept) {
 }
 
 }  // namespace
+
+// With TARVENKOLM_PROGRESS_PICTURE set to a file name, saves the overview after a session of
+// thirty exercises with mixed results over four days:
+//   TARVENKOLM_PROGRESS_PICTURE=docs/pictures/progress.png build/tests/qt_tests
+TEST(ProgressMenu, PictureOfTheOverview) {
+  const QByteArray target = qgetenv("TARVENKOLM_PROGRESS_PICTURE");
+  if (target.isEmpty()) GTEST_SKIP() << "set TARVENKOLM_PROGRESS_PICTURE to save the picture";
+  ProgressWindow w(std::make_unique<SeededRandom>(15122026));
+  // Graphs, equations with a calculator, logarithms and intersections.
+  for (QAction* item : w.form->menuItems) {
+    const int tag = item->data().toInt();
+    if (item->isChecked() != (tag == 1 || tag == 3 || tag == 5 || tag == 7)) item->trigger();
+  }
+  Day day = kToday - 3;
+  w.form->lernstand->today = [&day] { return day; };
+  for (int i = 0; i < 30; ++i) {
+    if (i == 10 || i == 20 || i == 26) ++day;
+    w.form->bt_weiter->click();
+    if (i % 7 == 3)
+      w.form->bt_solve->click();
+    else
+      w.answer(i % 5 != 1);
+  }
+  bool saved = false;
+  w.form->lernstand->showDialog = [&](ProgressDialog& dialog) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    saved = dialog.grab().save(QString::fromLocal8Bit(target));
+  };
+  w.form->lernstand->Lernstandanzeigen1->trigger();
+  EXPECT_TRUE(saved);
+}
