@@ -22,7 +22,7 @@ Day currentDay() {
 
 ProgressMenu::ProgressMenu(QMenuBar* bar, QWidget* window, const WindowZoom* zoom,
                            std::function<void(const QString&)> message, QString folder)
-    : QObject(window), window_(window), zoom_(zoom), storage_(std::move(folder)) {
+    : QObject(window), window_(window), zoom_(zoom), folder_(std::move(folder)) {
   today = currentDay;
   confirm = [this](const QString& question) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
@@ -48,30 +48,38 @@ ProgressMenu::ProgressMenu(QMenuBar* bar, QWidget* window, const WindowZoom* zoo
   connect(Lernstandanzeigen1, &QAction::triggered, this, [this] { showOverview(); });
   connect(Lernstandloeschen1, &QAction::triggered, this, [this] { clearRecord(); });
 
-  if (storage_.load())
-    QTimer::singleShot(0, this, [this, message = std::move(message)] {
-      if (storage_.takeUnreadable())
-        message(QStringLiteral("Der Lernstand konnte nicht gelesen werden; er beginnt neu."));
-    });
+  QTimer::singleShot(0, this, [this, message = std::move(message)] {
+    if (storage().takeUnreadable())
+      message(QStringLiteral("Der Lernstand konnte nicht gelesen werden; er beginnt neu."));
+  });
+}
+
+ProgressStorage& ProgressMenu::storage() {
+  if (!storage_) {
+    storage_ = std::make_unique<ProgressStorage>(
+        folder_.isEmpty() ? ProgressStorage::defaultFolder() : folder_);
+    storage_->load();
+  }
+  return *storage_;
 }
 
 std::optional<int> ProgressMenu::nextKind(Random& random, KindSet enabledKinds, bool followsCode) {
   // A class code's exercises stay the code's: its draws must match the worksheet.
   const auto kind =
-      chooseKind(random, enabledKinds, storage_.record(), targeted() && !followsCode, today());
+      chooseKind(random, enabledKinds, storage().record(), targeted() && !followsCode, today());
   currentKind_ = kind.value_or(0);
   return kind;
 }
 
 void ProgressMenu::firstCheck(bool right) {
   if (currentKind_ == 0) return;
-  storage_.recordFirstCheck(currentKind_, right, today());
+  storage().recordFirstCheck(currentKind_, right, today());
   currentKind_ = 0;
 }
 
 void ProgressMenu::showOverview() {
-  storage_.refresh();
-  ProgressDialog dialog(storage_.record(), today(), zoom_ ? zoom_->zoom() : 1.0, window_);
+  storage().refresh();
+  ProgressDialog dialog(storage().record(), today(), zoom_ ? zoom_->zoom() : 1.0, window_);
   showDialog(dialog);
 }
 
@@ -79,5 +87,5 @@ void ProgressMenu::clearRecord() {
   if (!confirm(QStringLiteral("Den ganzen Lernstand löschen? Das lässt sich nicht rückgängig "
                               "machen.")))
     return;
-  storage_.clear();
+  storage().clear();
 }

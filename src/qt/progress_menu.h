@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "exercise/kinds.h"
@@ -22,11 +23,11 @@ class WindowZoom;
 class ProgressMenu : public QObject {
   Q_OBJECT
  public:
-  // Adds the menu to the end of the bar and reads the record from 'folder'. A record that
-  // cannot be read is told through 'message' once, when the event loop runs.
+  // Adds the menu to the end of the bar. The record is read from 'folder' (empty: the user's
+  // data folder) once the event loop runs, after the window's first frame, or when first
+  // needed. A record that cannot be read is told through 'message' once.
   ProgressMenu(QMenuBar* bar, QWidget* window, const WindowZoom* zoom,
-               std::function<void(const QString&)> message,
-               QString folder = ProgressStorage::defaultFolder());
+               std::function<void(const QString&)> message, QString folder = {});
 
   bool targeted() const { return GezieltUeben1->isChecked(); }
   // The kind of the next exercise; while a class code is followed the classic draw. It is kept
@@ -35,7 +36,7 @@ class ProgressMenu : public QObject {
   // The first check of the current exercise, or "Lösung zeigen" before any (right false).
   void firstCheck(bool right);
 
-  ProgressStorage& storage() { return storage_; }
+  ProgressStorage& storage();
 
   // Replaceable by tests so that nothing blocks: the day it is, the question before clearing,
   // and showing the overview.
@@ -55,6 +56,7 @@ class ProgressMenu : public QObject {
 
   QWidget* window_;
   const WindowZoom* zoom_;
-  ProgressStorage storage_;
+  QString folder_;
+  std::unique_ptr<ProgressStorage> storage_;
   int currentKind_ = 0;
 };
