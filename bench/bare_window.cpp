@@ -70,6 +70,10 @@ std::unique_ptr<QMainWindow> makeBareWindow() {
                               "Eigene Lösung im Graphen zeigen", "Lösungsweg zeigen"}) {
     helps->addAction(QString::fromUtf8(caption))->setCheckable(true);
   }
+  QMenu* progress = window->menuBar()->addMenu(QStringLiteral("Lernstand"));
+  progress->addAction(QStringLiteral("Lernstand anzeigen …"));
+  progress->addAction(QStringLiteral("Gezielt üben"))->setCheckable(true);
+  progress->addAction(QStringLiteral("Lernstand löschen …"));
 
   window->move(36, 31);
   window->resize(886, 531 + window->menuBar()->sizeHint().height());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace {
@@ -19,4 +20,6 @@ void prepareOffscreen() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   previous = qInstallMessageHandler(filter);
+  static QTemporaryDir dataHome;
+  if (dataHome.isValid()) qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
 }

@@ -103,6 +103,11 @@ TForm1::TForm1(std::unique_ptr<Random> random, QWidget* parent)
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   classicMenuFont_ = Aufgabentypen1->font();
   zoom = new WindowZoom(this, [this](double factor) { applyZoom(factor); });
+  lernstand = new ProgressMenu(menuBar(), this, zoom, [this](const QString& t) { showMessage(t); });
+  session.setKindChooser(
+      [this](Random& random, KindSet kinds) { return lernstand->nextKind(random, kinds); });
+  session.setFirstCheckListener(
+      [this](int kind, bool right) { lernstand->firstCheck(kind, right); });
   setAccessibleDescription(QStringLiteral(
       "Strg++ vergrößert, Strg+- verkleinert, Strg+0 zeigt wieder die normale Größe; auch Strg "
       "mit dem Mausrad."));

@@ -15,6 +15,7 @@
 #include "image_widget.h"
 #include "numbers/random.h"
 #include "platform/problem_host.h"
+#include "progress_menu.h"
 #include "result_light.h"
 #include "session/exercise_session.h"
 #include "window_zoom.h"
@@ -57,6 +58,7 @@ class TForm1 : public QMainWindow, public ProblemHost {
   HelpsMenu* helps = nullptr;  // the "Hilfen" menu and its switches
   // Ctrl++ / Ctrl+- / Ctrl+0 and Ctrl with the wheel: the whole content at 100 % to 250 %.
   WindowZoom* zoom = nullptr;
+  ProgressMenu* lernstand = nullptr;  // the menu "Lernstand" and the pupil's progress record
 
   // The exercise cycle, and its current exercise and kinds as the window's own names.
   ExerciseSession session;

@@ -45,5 +45,6 @@ fi
 # through the bus, here the variables do.
 export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
+export XDG_DATA_HOME=$workdir/data  # the progress record, kept out of the user's data folder
 unset QT_SCALE_FACTOR
 timeout --kill-after=10 150 dbus-run-session -- "$python" "$here/atspi_check.py" "$program"

@@ -127,9 +127,10 @@ TEST(HelpsMenu, FollowsTheTypesWithItsItemsUncheckedInEveryNewWindow) {
   for (int run = 0; run < 2; ++run) {
     HelpsWindow w;
     const auto menus = w.form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&Aufgabentypen");
     EXPECT_EQ(menus[1]->text(), "&Hilfen");  // the "&" marks the mnemonic, Alt+H
+    EXPECT_EQ(menus[2]->text(), "&Lernstand");
     const auto items = w.form->helps->Hilfen1->actions();
     ASSERT_EQ(items.size(), std::size(captions));
     for (int i = 0; i < items.size(); ++i) {

@@ -26,7 +26,7 @@ bool ExerciseSession::next(SessionScreen screen) {
   light_ = Light::White;
   checkEnabled_ = true;
   solutionEnabled_ = true;
-  auto drawn = drawNextProblem(*random_, enabledKinds_);
+  auto drawn = drawNextProblem(*random_, enabledKinds_, code_ ? KindChooser() : chooser_);
   if (!drawn) return false;
   scorable_ = true;
   ++taskCount_;
@@ -46,7 +46,9 @@ bool ExerciseSession::next(SessionScreen screen) {
 
 bool ExerciseSession::check(SessionScreen screen) {
   if (!problem_) return false;
-  if (problem_->check()) {
+  const bool right = problem_->check();
+  if (scorable_) tellFirstCheck(right);
+  if (right) {
     light_ = Light::Green;
     if (scorable_) ++correctCount_;
   } else {
@@ -67,6 +69,7 @@ bool ExerciseSession::check(SessionScreen screen) {
 
 bool ExerciseSession::showSolution(SessionScreen screen) {
   if (!problem_) return false;
+  if (scorable_) tellFirstCheck(false);
   eraseExerciseHelps(screen);
   if (helps_.workedSolution) {
     Canvas& graph = screen.host.graphCanvas();
@@ -147,6 +150,10 @@ std::optional<int> ExerciseSession::codeExerciseNumber() const {
 
 std::string ExerciseSession::scoreText() const {
   return std::to_string(correctCount_) + "/" + std::to_string(taskCount_);
+}
+
+void ExerciseSession::tellFirstCheck(bool right) {
+  if (firstCheckListener_) firstCheckListener_(kind_, right);
 }
 
 void ExerciseSession::eraseExerciseHelps(SessionScreen screen) {

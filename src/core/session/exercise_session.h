@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "numbers/random.h"
 #include "platform/canvas.h"
 #include "platform/problem_host.h"
+#include "session/next_exercise.h"
 
 // Where a session draws: the exercise picture, and through the host the answer boxes and the
 // graph picture. margin is the exercise text's left and right margin on its picture.
@@ -50,6 +52,17 @@ class ExerciseSession {
   // exercise.
   bool showSolution(SessionScreen screen);
   static constexpr const char* kNoKindsMessage = "Keine Aufgabentypen gewählt";
+
+  // --- Progress -------------------------------------------------------------------------------
+  // Picks the kind of each exercise drawn by hand instead of the classic draw (a progress
+  // record's targeted practice); never asked while a class code is followed, whose draws stay
+  // the code's.
+  void setKindChooser(KindChooser chooser) { chooser_ = std::move(chooser); }
+  // Told the kind and result of every exercise's first check; "Lösung zeigen" before a check
+  // counts as wrong.
+  void setFirstCheckListener(std::function<void(int kind, bool right)> listener) {
+    firstCheckListener_ = std::move(listener);
+  }
 
   // --- Menus ----------------------------------------------------------------------------------
   // A menu type ticked or unticked by hand. While a class code is followed it ends the code:
@@ -99,7 +112,11 @@ class ExerciseSession {
   void describeGraph(std::string text);
   HelpImages helpImages(SessionScreen screen) const;
 
+  void tellFirstCheck(bool right);
+
   std::unique_ptr<Random> random_;
+  KindChooser chooser_;
+  std::function<void(int kind, bool right)> firstCheckListener_;
   std::array<bool, kTagCount> ticked_{};
   KindSet enabledKinds_ = 0;
   HelpSwitches helps_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,5 +16,11 @@ struct DrawnProblem {
   std::unique_ptr<TProblem> problem;
 };
 
-// Nothing for an empty set of kinds; the source is then left untouched.
-std::optional<DrawnProblem> drawNextProblem(Random& random, KindSet enabledKinds);
+// Picks the kind of the next exercise among the enabled ones, from the given source; nothing
+// for an empty set. The classic draw is drawKind.
+using KindChooser = std::function<std::optional<int>(Random& random, KindSet enabledKinds)>;
+
+// Nothing for an empty set of kinds; the source is then left untouched. Without a chooser the
+// kind is the classic draw.
+std::optional<DrawnProblem> drawNextProblem(Random& random, KindSet enabledKinds,
+                                            const KindChooser& chooseKind = {});
