@@ -13,6 +13,7 @@
 #include "font_mapping.h"
 #include "menu_attach.h"
 #include "mnemonic_style.h"
+#include "progress/kind_names.h"
 #include "qt_edit_box.h"
 
 namespace {
@@ -33,15 +34,12 @@ constexpr int kTextMargin = 20;
 // Where an answer box sits on the exercise image at 100 %, kept on the box for the zoom.
 const char* const kClassicPos = "classicPos";
 
-const std::array<const char*, kTagCount> kMenuCaptions = {
-    "Parameterbestimmung bei Graphen",
-    "Parameterbestimmung aus Eigenschaften",
-    "Exponentialgleichungen mit Taschenrechner",
-    "Exponentialgleichungen ohne Taschrechner",
-    "Logarithmus bestimmen",
-    "Anwendungsaufgaben",
-    "Schnittpunktbestimmung",
-};
+// The types' captions are the core's names, which the progress overview shows too.
+QString menuCaption(int tag) {
+  const std::string_view name = typeName(tag);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 const std::array<const char*, kTagCount> kMenuNames = {
     "Parameterbestimmung1",         "ParameterbestimmungausEigenschaften1",
     "ExponentialgleichungenmitTR1", "ExponentialgleichungenohneTaschrechner1",
@@ -172,7 +170,7 @@ void TForm1::buildMenu() {
           [this] { menuBar()->setActiveAction(Aufgabentypen1->menuAction()); });
   for (int tag = 1; tag <= kTagCount; ++tag) {
     const auto index = static_cast<std::size_t>(tag - 1);
-    QAction* item = Aufgabentypen1->addAction(QString::fromUtf8(kMenuCaptions[index]));
+    QAction* item = Aufgabentypen1->addAction(menuCaption(tag));
     item->setObjectName(kMenuNames[index]);
     item->setData(tag);
     item->setCheckable(true);
