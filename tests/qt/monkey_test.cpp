@@ -50,9 +50,10 @@ struct Model {
   enum class Focus { Next, Check, Solution, Box };
 
   std::array<bool, kTagCount> checked{true, false, false, false, false, false, false};
-  ExerciseSession session{std::make_unique<SeededRandom>(kWindowSeed)};
+  // The canvas and host outlive the session, whose exercise holds boxes of the host.
   FakeCanvas exerciseCanvas;
   FakeHost host;
+  ExerciseSession session{std::make_unique<SeededRandom>(kWindowSeed)};
   int messages = 0;
   Focus focus = Focus::Next;
   int focusBox = 0;
