@@ -104,7 +104,8 @@ trap '' XFSZ
 }
 
 // A small tmpfs of the test's own, mounted in a mount namespace of its own so that nothing of
-// it outlives the test: needs root.
+// it outlives the test: needs root. Every output is far larger than the 64 KB (a 40-exercise
+// sheet can come out below it), so each one meets the full disk.
 TEST(SheetOutputProgram, FullFileSystemIsNamedInTheUsersLanguage) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   QTemporaryDir folder;
@@ -112,7 +113,7 @@ TEST(SheetOutputProgram, FullFileSystemIsNamedInTheUsersLanguage) {
       script(QStringLiteral(R"(
 mount -t tmpfs -o size=64k tmpfs "$2" || exit 77
 "$1" --count 20000 --output "$2/sheet.jsonl"; echo "status $?"
-"$1" --format pdf --count 40 --output "$2/sheet.pdf"; echo "status $?"
+"$1" --format pdf --count 200 --seed 1 --output "$2/sheet.pdf"; echo "status $?"
 LC_ALL=de_DE.UTF-8 "$1" --count 20000 --output "$2/blatt.jsonl"; echo "status $?"
 head -c 1000000 /dev/zero > "$2/fill" 2>/dev/null
 "$1" --help > "$2/help.txt"; echo "status $?"
