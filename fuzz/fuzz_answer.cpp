@@ -29,9 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double answer = kUntouched;
   const bool isAnswer = parseAnswer(text, answer);
   require(isAnswer ? !std::isnan(answer) : answer == kUntouched);
-  if (text.find('/') == std::string_view::npos) {
-    require(isAnswer == isDecimal);
-    if (isAnswer) require(answer == decimal);
+  if (hasDirectionControls(text)) {
+    require(!isAnswer);  // what the box shows may not be what would be read
+  } else if (text.find('/') == std::string_view::npos) {
+    // The answer is the single number once the invisible characters are left out.
+    double visible = kUntouched;
+    const bool isVisibleDecimal = parseDecimal(withoutInvisibles(text), visible);
+    require(isAnswer == isVisibleDecimal);
+    if (isAnswer) require(answer == visible);
   } else {
     require(!isDecimal);  // a slash is never part of a single number
   }

@@ -18,14 +18,6 @@ constexpr std::array<std::string_view, 12> kDirectionControls = {
     "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
     "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
 
-std::string withoutInvisibles(std::string_view text) {
-  std::string result(text);
-  for (const std::string_view piece : kInvisible)
-    for (std::size_t at = result.find(piece); at != std::string::npos; at = result.find(piece, at))
-      result.erase(at, piece.size());
-  return result;
-}
-
 bool parseVisibleAnswer(std::string_view text, double& value) {
   const std::size_t slash = text.find('/');
   if (slash == std::string_view::npos) return parseDecimal(text, value);
@@ -39,6 +31,14 @@ bool parseVisibleAnswer(std::string_view text, double& value) {
 }
 
 }  // namespace
+
+std::string withoutInvisibles(std::string_view text) {
+  std::string result(text);
+  for (const std::string_view piece : kInvisible)
+    for (std::size_t at = result.find(piece); at != std::string::npos; at = result.find(piece, at))
+      result.erase(at, piece.size());
+  return result;
+}
 
 bool hasDirectionControls(std::string_view text) {
   for (const std::string_view control : kDirectionControls)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // How one typed answer fares against its expected value.
@@ -13,6 +14,8 @@ bool parseDecimal(std::string_view text, double& value);
 // left out; a text with a direction control (hasDirectionControls) fails.
 // On failure value is left as it was.
 bool parseAnswer(std::string_view text, double& value);
+// The text without the invisible characters that parseAnswer leaves out.
+std::string withoutInvisibles(std::string_view text);
 // A character that changes the order in which the text is shown: bidi marks, embeddings,
 // overrides and isolates.
 bool hasDirectionControls(std::string_view text);
