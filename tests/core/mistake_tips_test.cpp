@@ -12,12 +12,13 @@
 #include "helps/mistake_catalogue.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
-std::vector<long double> expectedOf(const TProblem& problem) {
-  std::vector<long double> values;
+std::vector<Real> expectedOf(const TProblem& problem) {
+  std::vector<Real> values;
   for (const auto& text : problem.answerValues) values.push_back(*readDecimalText(text));
   return values;
 }
@@ -78,7 +79,7 @@ TEST(MistakeTips, RightAnswersNeverGetATip) {
       SeededRandom random(seed * 7919 + static_cast<std::uint64_t>(kind));
       const auto problem = createProblem(kind, random);
       std::vector<std::string> rounded;
-      for (long double x : expectedOf(*problem)) rounded.push_back(roundedText(x));
+      for (Real x : expectedOf(*problem)) rounded.push_back(roundedText(x));
       ASSERT_FALSE(mistakeTip(*problem, problem->answerValues)) << kind << " " << seed;
       ASSERT_FALSE(mistakeTip(*problem, rounded)) << kind << " " << seed;
     }
@@ -94,7 +95,7 @@ TEST(MistakeTips, AcceptedBoxNeverExplainsTheWrongOne) {
     const auto expected = expectedOf(*problem);
     // Right b, a c no mistake gives: far off and never a sign flip.
     const std::vector<std::string> typed = {problem->answerValues[0],
-                                            roundedText(std::fabs(expected[1]) + 100)};
+                                            roundedText(fabs(expected[1]) + 100)};
     EXPECT_FALSE(mistakeTip(*problem, typed)) << seed;
   }
 }
@@ -163,10 +164,10 @@ TEST(MistakeTips, CoarseRoundingAndStrayCharactersInEveryKind) {
       const auto expected = expectedOf(*problem);
       // Two significant digits where that is no longer accepted.
       std::vector<std::string> typed = problem->answerValues;
-      const long double x = expected[0];
+      const Real x = expected[0];
       if (x == 0) continue;
-      const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(x))) - 1);
-      const long double coarse = std::nearbyint(x / unit) * unit;
+      const Real unit = pow(10.0L, floor(log10(fabs(x))) - 1);
+      const Real coarse = nearbyint(x / unit) * unit;
       if (isClose(coarse, x)) continue;
       typed[0] = decimalText(coarse);
       EXPECT_EQ(mistakeTip(*problem, typed), kRoundingTip) << kind << " " << typed[0];
@@ -192,7 +193,7 @@ TEST(NumberAlone, StripsUnitsSignsBlanksAndGrouping) {
 TEST(RoundedTooCoarsely, OnlyARoundingOrCutOfTheExpectedValue) {
   struct Case {
     const char* typed;
-    long double expected;
+    Real expected;
     bool coarse;
   };
   const Case cases[] = {

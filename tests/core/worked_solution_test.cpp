@@ -12,6 +12,7 @@
 #include "exercise/solutions/worked_solution.h"
 #include "formula/parse_formula.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
@@ -21,9 +22,9 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-long double valueOf(const TExpoFunction& f, long double x) {
-  const long double divisor = f.divisor == 0 ? 1 : f.divisor;
-  return f.factor * std::pow(f.base, (x - f.shift) / divisor) + f.offset;
+Real valueOf(const TExpoFunction& f, Real x) {
+  const Real divisor = f.divisor == 0 ? 1 : f.divisor;
+  return f.factor * pow(f.base, (x - f.shift) / divisor) + f.offset;
 }
 
 // Which variant of its kind an exercise is, so that the seeded search can show it met them
@@ -102,10 +103,11 @@ TEST_P(WorkedSolutionTable, EndsInTheExpectedAnswersWithCleanMarkup) {
     EXPECT_GE(solution.steps.back().answer, 0) << where;
     if (problem->graph1) {
       for (const GraphPoint& p : solution.readOffPoints) {
-        const long double y = valueOf(*problem->graph1, p.x);
-        const long double y2 = problem->graph2 ? valueOf(*problem->graph2, p.x) : y;
-        EXPECT_NEAR(p.y, y, 1e-9) << where;
-        EXPECT_NEAR(p.y, y2, 1e-6) << where;  // the intersection lies on both curves
+        const Real y = valueOf(*problem->graph1, p.x);
+        const Real y2 = problem->graph2 ? valueOf(*problem->graph2, p.x) : y;
+        EXPECT_NEAR(p.y, static_cast<double>(y), 1e-9) << where;
+        EXPECT_NEAR(p.y, static_cast<double>(y2), 1e-6)
+            << where;  // the intersection lies on both curves
         EXPECT_TRUE(p.y >= -4 && p.y < 5.8 && p.x >= -6 && p.x <= 6) << where;
       }
     } else {

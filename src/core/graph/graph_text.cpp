@@ -3,19 +3,20 @@
 #include <cmath>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
 // The value of the label on grid line index * every, as drawAxes writes it.
 std::string labelText(int line, int every, double grid) {
-  return decimalText(static_cast<long double>(line / every) * grid * every);
+  return decimalText(static_cast<Real>(line / every) * grid * every);
 }
 
 // " + 2" or " - 2"; nothing for zero.
-std::string signedTerm(long double value) {
+std::string signedTerm(Real value) {
   if (value == 0) return {};
-  return (value > 0 ? " + " : " - ") + roundedText(std::fabs(value));
+  return (value > 0 ? " + " : " - ") + roundedText(fabs(value));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "helps/mistake_catalogue.h"
+#include "numbers/real.h"
 
 #include <cmath>
 #include <variant>
 
 namespace {
 
-using Expected = std::vector<long double>;
+using Expected = std::vector<Real>;
 using Mistake = MistakenAnswers;
 using Match = MistakeEntry::Match;
 
@@ -15,24 +16,24 @@ constexpr KindSet kinds(std::initializer_list<int> list) {
   return set;
 }
 
-const long double kLn10 = std::log(10.0L);
-const long double kLnHalf = std::log(0.5L);
+const Real kLn10 = log(10.0L);
+const Real kLnHalf = log(0.5L);
 
 // A mistaken value only where it exists: no logarithm of 0 or less, no division by 0.
-std::optional<long double> finite(long double x) {
-  if (!std::isfinite(x)) return std::nullopt;
+std::optional<Real> finite(Real x) {
+  if (!isfinite(x)) return std::nullopt;
   return x;
 }
-std::optional<long double> inverse(long double x) {
+std::optional<Real> inverse(Real x) {
   if (x == 0) return std::nullopt;
   return 1 / x;
 }
-std::optional<long double> spanUntil(long double halfLife, long double share) {
+std::optional<Real> spanUntil(Real halfLife, Real share) {
   if (!(share > 0) || share == 1) return std::nullopt;
-  return finite(halfLife * std::log(share) / kLnHalf);
+  return finite(halfLife * log(share) / kLnHalf);
 }
-long double fractionValue(const TNumber& n) {
-  return static_cast<long double>(n.numerator) / n.denominator;
+Real fractionValue(const TNumber& n) {
+  return static_cast<Real>(n.numerator) / n.denominator;
 }
 
 template <class F>
@@ -89,31 +90,31 @@ Mistake lnOverLg(const ExerciseFacts&, const Expected& e) {
 Mistake constantKeptSign(const ExerciseFacts& f, const Expected&) {
   const auto* q = get<EquationCalcFacts>(f);
   if (!q || q->constant.value == 0) return {};
-  const long double ratio = (q->alone.value + q->constant.value) / q->factor.value;
+  const Real ratio = (q->alone.value + q->constant.value) / q->factor.value;
   if (!(ratio > 0)) return {};
-  return {finite(std::log(ratio) / std::log(q->base.value)), std::nullopt};
+  return {finite(log(ratio) / log(q->base.value)), std::nullopt};
 }
 // The logarithm taken before dividing by the factor.
 Mistake factorLeftIn(const ExerciseFacts& f, const Expected&) {
   const auto* q = get<EquationCalcFacts>(f);
   if (!q || q->factor.value == 1) return {};
-  const long double rest = q->alone.value - q->constant.value;
+  const Real rest = q->alone.value - q->constant.value;
   if (!(rest > 0)) return {};
-  return {finite(std::log(rest) / std::log(q->base.value)), std::nullopt};
+  return {finite(log(rest) / log(q->base.value)), std::nullopt};
 }
 
 // --- half-life stories (decay, pendulum, fibre) ---------------------------------------------
 
 // The answer recomputed with another half-life, and the span and half-life swapped in the
 // exponent; both from the same formulas the exercise uses.
-std::optional<long double> decayAnswer(const DecayFacts& d, long double halfLife, bool swapped) {
-  const long double t = d.span.value;
-  const long double exponent = swapped ? halfLife / t : t / halfLife;
+std::optional<Real> decayAnswer(const DecayFacts& d, Real halfLife, bool swapped) {
+  const Real t = d.span.value;
+  const Real exponent = swapped ? halfLife / t : t / halfLife;
   switch (d.question) {
     case DecayQuestion::PercentLost:
-      return 100 * (1 - std::pow(0.5L, exponent));
+      return 100 * (1 - pow(0.5L, exponent));
     case DecayQuestion::AmountAfter:
-      return d.amount.value * std::pow(0.5L, exponent);
+      return d.amount.value * pow(0.5L, exponent);
     case DecayQuestion::SpanBetween:
       return spanUntil(halfLife, d.after.value / d.before.value);
     case DecayQuestion::SpanUntilPercent:
@@ -177,15 +178,14 @@ Mistake decaySpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
 Mistake pressureDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
   const auto* p = get<PressureFacts>(f);
   if (!p) return {};
-  const long double factor = p->decreasePerKm.value / 100;
+  const Real factor = p->decreasePerKm.value / 100;
   switch (p->question) {
     case PressureQuestion::PressureAt:
-      return {p->surfacePressure.value * std::pow(factor, p->height.value), std::nullopt};
+      return {p->surfacePressure.value * pow(factor, p->height.value), std::nullopt};
     case PressureQuestion::HeightForPressure:
-      return {finite(std::log(p->target.value / p->surfacePressure.value) / std::log(factor)),
-              std::nullopt};
+      return {finite(log(p->target.value / p->surfacePressure.value) / log(factor)), std::nullopt};
     case PressureQuestion::HeightForShare:
-      return {finite(std::log(fractionValue(p->share)) / std::log(factor)), std::nullopt};
+      return {finite(log(fractionValue(p->share)) / log(factor)), std::nullopt};
   }
   return {};
 }
@@ -218,25 +218,25 @@ Mistake interestSimple(const ExerciseFacts& f, const Expected&) {
 Mistake coolingDifference(const ExerciseFacts& f, const Expected& e) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->question != CoolingQuestion::TemperatureAfter) return {};
-  return {std::fabs(e[0] - c->surroundings.value), std::nullopt};
+  return {fabs(e[0] - c->surroundings.value), std::nullopt};
 }
 // The temperature itself decaying, as if the surroundings were at 0 °C.
 Mistake coolingWithoutSurroundings(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c) return {};
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {c->start.value * std::pow(0.5L, c->span.value / c->halfLife), std::nullopt};
+    return {c->start.value * pow(0.5L, c->span.value / c->halfLife), std::nullopt};
   if (c->start.value == 0) return {};
   return {spanUntil(c->halfLife, c->target / c->start.value), std::nullopt};
 }
 Mistake coolingSpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->halvingGiven) return {};
-  const long double h = c->minutes.value;
-  const long double T0 = c->start.value;
-  const long double Tu = c->surroundings.value;
+  const Real h = c->minutes.value;
+  const Real T0 = c->start.value;
+  const Real Tu = c->surroundings.value;
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {Tu - std::pow(0.5L, c->span.value / h) * (Tu - T0), std::nullopt};
+    return {Tu - pow(0.5L, c->span.value / h) * (Tu - T0), std::nullopt};
   return {spanUntil(h, (c->target - Tu) / (T0 - Tu)), std::nullopt};
 }
 

@@ -6,6 +6,7 @@
 
 #include "exercise/answer_check.h"
 #include "graph/koordinatensystem.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ void twoPointAxes(Tkoordinatensystem& axes, const TwoPointsFacts& f, int width, 
   const double unitSpan = static_cast<double>(height) * (xMax - xMin) / width;
   // Half a step of room above and below, so that no point sits on the frame.
   const double step = niceStep(high - low + 1, unitSpan - 1);
-  const double yMin = std::floor(low / step - 0.5) * step;
+  const double yMin = floor(low / step - 0.5) * step;
   axes.setRange(xMin, xMax, yMin, 1, step);
 }
 
-void markPoint(Canvas& canvas, const Tkoordinatensystem& axes, long double x, long double y,
+void markPoint(Canvas& canvas, const Tkoordinatensystem& axes, Real x, Real y,
                const std::string& name) {
   const int px = axes.xToPixel(static_cast<double>(x));
   const int py = axes.yToPixel(static_cast<double>(y));

@@ -4,6 +4,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 // The difference to the surroundings shrinks to the share B^(t/S): B = 1/2 and S the halving
 // time, or B the share left after the stated minutes.
@@ -14,7 +15,7 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   std::string base = "\\(1~2\\)";
   // What the logarithm is taken of: its own brackets hold it, so the fraction needs none more.
   std::string logArgument = "1~2";
-  long double baseValue = 0.5L;
+  Real baseValue = 0.5L;
   if (f.halvingGiven) {
     steps.push_back(sentence("Der Abstand zur Umgebungstemperatur halbiert sich alle " + minutes +
                              " Minuten:"));
@@ -27,10 +28,10 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   }
   const std::string T0 = decimalText(f.start.value);
   const std::string Tu = decimalText(f.surroundings.value);
-  const long double step = f.minutes.value;
+  const Real step = f.minutes.value;
   if (f.question == CoolingQuestion::TemperatureAfter) {
     steps.push_back(formula("T = T_U + \\(T_0 - T_U\\) · " + base + "^{t/" + minutes + "}"));
-    const long double share = std::pow(baseValue, f.span.value / step);
+    const Real share = pow(baseValue, f.span.value / step);
     steps.push_back(
         formulaResult("T = " + Tu + " + \\(" + T0 + " - " + Tu + "\\) · " + base + "^{" +
                           decimalText(f.span.value) + "/" + minutes + "}",
@@ -44,12 +45,11 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   steps.push_back(formula("t = " + minutes + " · " +
                           fractionMarkup("ln\\(" + fractionMarkup("T - T_U", "T_0 - T_U") + "\\)",
                                          "ln\\(" + logArgument + "\\)")));
-  const long double share =
-      (f.target - f.surroundings.value) / (f.start.value - f.surroundings.value);
+  const Real share = (f.target - f.surroundings.value) / (f.start.value - f.surroundings.value);
   steps.push_back(formulaResult(
       "t = " + minutes + " · " +
           fractionMarkup("ln\\(" + fractionMarkup(target + " - " + Tu, T0 + " - " + Tu) + "\\)",
                          "ln\\(" + logArgument + "\\)"),
-      step * std::log(share) / std::log(baseValue), 0));
+      step * log(share) / log(baseValue), 0));
   return solution;
 }

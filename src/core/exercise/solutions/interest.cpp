@@ -4,12 +4,13 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 WorkedSolution solveInterest(const InterestFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  const long double factor = 1 + f.rate.value / 100;
+  const Real factor = 1 + f.rate.value / 100;
   const std::string n = decimalText(f.years.value);
   const std::string q = decimalText(factor);
   const std::string start = decimalText(f.start.value);
@@ -20,19 +21,19 @@ WorkedSolution solveInterest(const InterestFacts& f) {
           sentence("Jedes Jahr wächst der Betrag um den Faktor 1 + p/100 = " + q + ":"));
       steps.push_back(formula("K = K_0 · \\(1 + p~100\\)^n"));
       steps.push_back(formulaResult("K = " + start + " · " + q + "^{" + n + "}",
-                                    f.start.value * std::pow(factor, f.years.value), 0));
+                                    f.start.value * pow(factor, f.years.value), 0));
       break;
     case InterestQuestion::StartAmount:
       steps.push_back(sentence("Der Endbetrag geteilt durch den Faktor der " + n + " Jahre:"));
       steps.push_back(formula("K_0 = " + fractionMarkup("K", "\\(1 + p~100\\)^n")));
       steps.push_back(formulaResult("K_0 = " + fractionMarkup(end, q + "^{" + n + "}"),
-                                    f.end.value / std::pow(factor, f.years.value), 0));
+                                    f.end.value / pow(factor, f.years.value), 0));
       break;
     case InterestQuestion::Rate: {
       steps.push_back(sentence("Der Faktor eines Jahres ist die " + n + ". Wurzel aus K : K_0:"));
       steps.push_back(
           formula("p = 100 · \\(\\(" + fractionMarkup("K", "K_0") + "\\)^{1/n} - 1\\)"));
-      const long double p = 100 * (std::pow(f.end.value / f.start.value, 1 / f.years.value) - 1);
+      const Real p = 100 * (pow(f.end.value / f.start.value, 1 / f.years.value) - 1);
       const std::string work =
           "p = 100 · \\(\\(" + fractionMarkup(end, start) + "\\)^{1/" + n + "} - 1\\)";
       if (roundedText(p) == roundedText(f.rate.value)) {
@@ -49,7 +50,7 @@ WorkedSolution solveInterest(const InterestFacts& f) {
       steps.push_back(sentence("Gesucht ist n mit " + start + " · " + q + "^n = " + end +
                                "; auflösen mit dem Logarithmus:"));
       steps.push_back(formula("n = " + fractionMarkup("ln\\(K~K_0\\)", "ln\\(1 + p~100\\)")));
-      const long double years = std::log(f.end.value / f.start.value) / std::log(factor);
+      const Real years = log(f.end.value / f.start.value) / log(factor);
       const std::string work = "n = " + fractionMarkup("ln\\(" + fractionMarkup(end, start) + "\\)",
                                                        "ln\\(" + q + "\\)");
       if (roundedText(years) == roundedText(f.years.value)) {

@@ -6,6 +6,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
@@ -25,14 +26,14 @@ WorkedSolution atYAxis(const IntersectionFacts& f) {
   solution.steps.push_back(sentence("Auf der y-Achse ist x = 0; eingesetzt:"));
   solution.steps.push_back(formulaResult("x", 0, 0));
   solution.steps.push_back(
-      formulaResult("y = " + term, f.a.value * std::pow(f.b.value, f.s.value) + f.c.value, 1));
+      formulaResult("y = " + term, f.a.value * pow(f.b.value, f.s.value) + f.c.value, 1));
   return solution;
 }
 
 WorkedSolution atXAxis(const IntersectionFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  const long double r = -f.c.value / f.a.value;
+  const Real r = -f.c.value / f.a.value;
   steps.push_back(
       sentence("Auf der x-Achse ist y = 0; bringe die Zahl auf die andere Seite und "
                "teile durch den Faktor:"));
@@ -45,7 +46,7 @@ WorkedSolution atXAxis(const IntersectionFacts& f) {
       "x = " +
           fractionMarkup("ln\\(" + rationalMarkup(r) + "\\)", "ln\\(" + numberMarkup(f.b) + "\\)") +
           shift,
-      std::log(r) / std::log(f.b.value) - f.s.value, 0));
+      log(r) / log(f.b.value) - f.s.value, 0));
   steps.push_back(formulaResult("y", 0, 1));
   return solution;
 }
@@ -54,10 +55,9 @@ WorkedSolution atXAxis(const IntersectionFacts& f) {
 WorkedSolution ofTwoGraphs(const IntersectionFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  const long double k =
-      f.a.value * std::pow(f.b.value, f.s.value) / (f.a2.value * std::pow(f.b2.value, f.s2.value));
-  const long double x = std::log(k) / std::log(f.b2.value / f.b.value);
-  const long double y = f.a.value * std::pow(f.b.value, f.s.value + x);
+  const Real k = f.a.value * pow(f.b.value, f.s.value) / (f.a2.value * pow(f.b2.value, f.s2.value));
+  const Real x = log(k) / log(f.b2.value / f.b.value);
+  const Real y = f.a.value * pow(f.b.value, f.s.value + x);
   const std::string ratio = numberInText(f.b2) + " : " + numberInText(f.b);
   steps.push_back(sentence("Gleichsetzen und umformen: (" + ratio + ")^x" + equalsRounded(k)));
   steps.push_back(sentenceResult("x = ln(" + roundedText(k) + ") : ln(" + ratio + ")", x, 0));

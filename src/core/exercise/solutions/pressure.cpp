@@ -4,12 +4,13 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 WorkedSolution solvePressure(const PressureFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
   // The share left per km, exactly as the exercise computes with it.
-  const long double factor = 1 - f.decreasePerKm.value / 100;
+  const Real factor = 1 - f.decreasePerKm.value / 100;
   const std::string q = decimalText(factor);
   switch (f.body) {
     case 0:
@@ -33,7 +34,7 @@ WorkedSolution solvePressure(const PressureFacts& f) {
       steps.push_back(sentence("In der Höhe h ist der Druck p = p_0 · q^h:"));
       steps.push_back(
           formulaResult("p = " + p0 + " · " + q + "^{" + decimalText(f.height.value) + "}",
-                        f.surfacePressure.value * std::pow(factor, f.height.value), 0));
+                        f.surfacePressure.value * pow(factor, f.height.value), 0));
       break;
     case PressureQuestion::HeightForPressure:
       steps.push_back(sentence("Gesucht ist h mit " + p0 + " · q^h = " +
@@ -42,15 +43,15 @@ WorkedSolution solvePressure(const PressureFacts& f) {
       steps.push_back(formulaResult(
           "h = " + fractionMarkup("ln\\(" + fractionMarkup(decimalText(f.target.value), p0) + "\\)",
                                   logQ),
-          std::log(f.target.value / f.surfacePressure.value) / std::log(factor), 0));
+          log(f.target.value / f.surfacePressure.value) / log(factor), 0));
       break;
     case PressureQuestion::HeightForShare: {
-      const long double share = static_cast<long double>(f.share.numerator) / f.share.denominator;
+      const Real share = static_cast<Real>(f.share.numerator) / f.share.denominator;
       steps.push_back(sentence("Gesucht ist h mit q^h = " + numberInText(f.share) +
                                "; auflösen mit dem Logarithmus:"));
       steps.push_back(
           formulaResult("h = " + fractionMarkup("ln\\(" + numberMarkup(f.share) + "\\)", logQ),
-                        std::log(share) / std::log(factor), 0));
+                        log(share) / log(factor), 0));
       break;
     }
   }

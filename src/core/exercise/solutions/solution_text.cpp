@@ -5,22 +5,23 @@
 #include <numeric>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
-constexpr long double kSameValue = 1e-12L;
+constexpr Real kSameValue = 1e-12L;
 constexpr long long kLargestDenominator = 1000;
 
 // Whether the rounded text names the value itself, not just a value near it.
-bool roundedIsExact(long double value) {
+bool roundedIsExact(Real value) {
   const auto back = readDecimalText(roundedText(value));
-  return back && std::fabs(*back - value) <= kSameValue * std::max(1.0L, std::fabs(value));
+  return back && fabs(*back - value) <= kSameValue * std::max(Real(1.0L), fabs(value));
 }
 
 }  // namespace
 
-bool isShortExact(long double value) {
+bool isShortExact(Real value) {
   return roundedIsExact(value);
 }
 
@@ -32,20 +33,19 @@ SolutionStep formula(std::string markup) {
   return {SolutionStep::Type::Formula, std::move(markup), -1, 0};
 }
 
-std::string equalsRounded(long double value) {
+std::string equalsRounded(Real value) {
   return (roundedIsExact(value) ? " = " : " ≈ ") + roundedText(value);
 }
 
-SolutionStep result(SolutionStep::Type type, const std::string& text, long double value,
-                    int answer) {
+SolutionStep result(SolutionStep::Type type, const std::string& text, Real value, int answer) {
   return {type, text + equalsRounded(value), answer, value};
 }
 
-std::string numberText(long double value) {
+std::string numberText(Real value) {
   return roundedText(value);
 }
 
-std::string operandText(long double value) {
+std::string operandText(Real value) {
   return value < 0 ? "(" + roundedText(value) + ")" : roundedText(value);
 }
 
@@ -58,7 +58,7 @@ std::string wholeMarkup(const TNumber& number) {
   return number.toText();
 }
 
-std::string wholeMarkup(long double value) {
+std::string wholeMarkup(Real value) {
   return value < 0 ? "\\(" + roundedText(value) + "\\)" : roundedText(value);
 }
 
@@ -66,11 +66,11 @@ std::string fractionMarkup(const std::string& numerator, const std::string& deno
   return "{" + numerator + "}~{" + denominator + "}";
 }
 
-std::string rationalMarkup(long double value) {
+std::string rationalMarkup(Real value) {
   for (long long d = 1; d <= kLargestDenominator; ++d) {
-    const long double n = value * d;
-    if (std::fabs(n - std::nearbyint(n)) > 1e-9L * std::max(1.0L, std::fabs(n))) continue;
-    const long long whole = std::llabs(static_cast<long long>(std::nearbyint(n)));
+    const Real n = value * d;
+    if (fabs(n - nearbyint(n)) > 1e-9L * std::max(Real(1.0L), fabs(n))) continue;
+    const long long whole = std::llabs(static_cast<long long>(nearbyint(n)));
     const std::string sign = value < 0 ? "- " : "";
     if (d == 1) return (value < 0 ? "-" : "") + decimalText(whole);
     // A terminating decimal with few digits reads better as it is.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "numbers/real.h"
 
 // A worked solution: how the expected answers follow from the exercise's own numbers, as a
 // short list of German sentences and formula lines in the trainer's markup. Written from the
@@ -16,7 +17,7 @@ struct SolutionStep {
   // The answer (index into answerValues) this step ends in, or -1. Such a step's text ends in
   // roundedText(value), after "=" or "≈".
   int answer = -1;
-  long double value = 0;
+  Real value = 0;
 };
 
 // A point of a graph, in the function's own coordinates.
