@@ -77,7 +77,9 @@ void WorksheetMenu::enterCode() {
   if (!text) return;
   const std::optional<ClassCode> code = readClassCode(text->toStdString());
   if (!code) {
-    form_.showMessage(QStringLiteral("Code ungültig"));
+    form_.showMessage(isClassCodeOfOtherVersion(text->toStdString())
+                          ? QStringLiteral("Dieser Code stammt aus einer anderen Version")
+                          : QStringLiteral("Code ungültig"));
     return;
   }
   form_.followCode(code->kinds, code->seed, QString::fromStdString(classCodeText(*code)));

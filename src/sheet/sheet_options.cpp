@@ -169,6 +169,8 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
   if (parser.isSet(code)) {
     const QByteArray text = parser.value(code).toUtf8();
     const std::optional<ClassCode> read = readClassCode(std::string_view(text.data(), text.size()));
+    if (!read && isClassCodeOfOtherVersion(std::string_view(text.data(), text.size())))
+      return failure(QStringLiteral("Dieser Code stammt aus einer anderen Version"));
     if (!read) return failure(QStringLiteral("Code ungültig"));
     options.kinds = read->kinds;
     options.seed = read->seed;

@@ -12,11 +12,16 @@
 //
 // Ten characters from 31 that cannot be mistaken for each other (no 0/O, no 1/I/L), written in
 // groups as "K3F9-2QX7-AB". Nine carry the number, the tenth is a check character: the weighted
-// sum of all ten values, weights 1 to 10, is a multiple of 31. As 31 is prime, a single wrong
+// sum of all ten values, weights 1 to 10, is the version modulo 31. As 31 is prime, a single wrong
 // character and a swap of two different characters both change that sum, so both are refused.
 //
 // Nine characters hold 31^9 (about 2^44.6) numbers: 14 bits name the kind set, which leaves 30
 // bits of seed. Numbers above 2^44 and an empty kind set are not codes either.
+
+// Codes name exercises as this version of the program makes them. Whatever changes the golden
+// sheet (tests/golden) takes the next version; earlier codes are refused by name, never read
+// as other exercises. 0: the first codes; 1: arithmetic of the 80-bit format everywhere.
+inline constexpr int kClassCodeVersion = 1;
 
 // Seeds a code can name: 0 .. kClassCodeSeedLimit - 1.
 inline constexpr std::uint64_t kClassCodeSeedLimit = std::uint64_t{1} << 30;
@@ -36,3 +41,5 @@ std::string classCodeText(ClassCode code);
 // Reads a code, upper or lower case, with or without the hyphens and blanks between groups.
 // None for anything that is not a valid code.
 std::optional<ClassCode> readClassCode(std::string_view text);
+// True for a code of an earlier version: "Dieser Code stammt aus einer anderen Version".
+bool isClassCodeOfOtherVersion(std::string_view text);

@@ -178,6 +178,22 @@ class Real {
   }
 };
 
+template <>
+class std::numeric_limits<Real> {
+ public:
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr int digits = 64;
+  static Real infinity() { return Real::fromBits(soft80::inf(false)); }
+  static Real quiet_NaN() { return Real::fromBits(soft80::nan()); }
+  static Real max() { return Real::fromParts(false, soft80::kBias, ~std::uint64_t{0}); }
+  static Real lowest() { return -max(); }
+  static Real min() { return Real::fromParts(false, 1 - soft80::kBias, soft80::kLeadingBit); }
+  static Real epsilon() { return Real::fromParts(false, -63, soft80::kLeadingBit); }
+};
+
 // Exact everywhere: they only look at or change the sign and exponent.
 inline bool isnan(Real x) {
   return soft80::isNan(x.bits());
@@ -254,19 +270,3 @@ using std::round;
 using std::signbit;
 using std::sqrt;
 using std::trunc;
-
-template <>
-class std::numeric_limits<Real> {
- public:
-  static constexpr bool is_specialized = true;
-  static constexpr bool is_signed = true;
-  static constexpr bool has_infinity = true;
-  static constexpr bool has_quiet_NaN = true;
-  static constexpr int digits = 64;
-  static Real infinity() { return Real::fromBits(soft80::inf(false)); }
-  static Real quiet_NaN() { return Real::fromBits(soft80::nan()); }
-  static Real max() { return Real::fromParts(false, soft80::kBias, ~std::uint64_t{0}); }
-  static Real lowest() { return -max(); }
-  static Real min() { return Real::fromParts(false, 1 - soft80::kBias, soft80::kLeadingBit); }
-  static Real epsilon() { return Real::fromParts(false, -63, soft80::kLeadingBit); }
-};
