@@ -49,6 +49,9 @@ class Real {
   explicit constexpr operator double() const {
     return static_cast<double>(value_);
   }
+  explicit constexpr operator long double() const {
+    return value_;
+  }
   template <std::integral T>
   explicit constexpr operator T() const {
     if constexpr (std::same_as<T, bool>)
