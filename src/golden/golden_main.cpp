@@ -1,7 +1,8 @@
 // The golden sheet: for fixed class codes and seeds, each exercise's texts, stored answers,
 // rounded answer key and a hash of its drawing, so that every build on every machine can be
 // compared with the file in tests/golden byte for byte. With --lines, a long run of exercises
-// one per line (to compare two builds); with --bench, exercises per second.
+// one per line (to compare two builds; --drawn-lines adds the drawing's hashes); with --bench,
+// exercises per second.
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -98,12 +99,12 @@ void golden() {
   }
 }
 
-void lines(long count, std::uint64_t seed) {
+void lines(long count, std::uint64_t seed, bool draw) {
   SeededRandom random(seed);
   for (long i = 0; i < count; ++i) {
     const int kind = drawKind(random, kAllKinds).value();
     auto problem = createProblem(kind, random);
-    printLine(describe(kind, *problem, false));
+    printLine(describe(kind, *problem, draw));
   }
 }
 
@@ -139,12 +140,15 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode.empty()) {
     golden();
-  } else if (mode == "--lines" && argc == 4) {
-    lines(std::atol(argv[2]), std::strtoull(argv[3], nullptr, 10));
+  } else if ((mode == "--lines" || mode == "--drawn-lines") && argc == 4) {
+    lines(std::atol(argv[2]), std::strtoull(argv[3], nullptr, 10), mode == "--drawn-lines");
   } else if (mode == "--bench" && argc == 3) {
     bench(std::atol(argv[2]));
   } else {
-    std::fputs("usage: tarvenkolm-golden [--lines COUNT SEED | --bench COUNT]\n", stderr);
+    std::fputs(
+        "usage: tarvenkolm-golden [--lines COUNT SEED | --drawn-lines COUNT SEED | --bench "
+        "COUNT]\n",
+        stderr);
     return 2;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -22,16 +22,16 @@ Real fractionValue(const TNumber& n) {
 }
 
 Real spanUntil(Real halfLife, Real share) {
-  return halfLife * log(share) / log(0.5L);
+  return halfLife * log(share) / log(Real(0.5L));
 }
 
 Real decayAnswer(const DecayFacts& f) {
   const Real T = f.halfLife;
   switch (f.question) {
     case DecayQuestion::PercentLost:
-      return 100 * (1 - pow(0.5L, f.span.value / T));
+      return 100 * (1 - pow(Real(0.5L), f.span.value / T));
     case DecayQuestion::AmountAfter:
-      return f.amount.value * pow(0.5L, f.span.value / T);
+      return f.amount.value * pow(Real(0.5L), f.span.value / T);
     case DecayQuestion::SpanBetween:
       return spanUntil(T, f.after.value / f.before.value);
     case DecayQuestion::SpanUntilPercent:
@@ -100,7 +100,7 @@ std::vector<Real> answersFromFacts(const ExerciseFacts& facts) {
             const Real T0 = f.start.value;
             const Real Tu = f.surroundings.value;
             if (f.question == CoolingQuestion::TemperatureAfter)
-              return V{Tu + (T0 - Tu) * pow(0.5L, f.span.value / f.halfLife)};
+              return V{Tu + (T0 - Tu) * pow(Real(0.5L), f.span.value / f.halfLife)};
             return V{spanUntil(f.halfLife, (f.target - Tu) / (T0 - Tu))};
           },
           [](const IntersectionFacts& f) {
@@ -128,14 +128,14 @@ void expectHalfLifeConsistent(const ExerciseFacts& facts) {
   if (const auto* f = std::get_if<DecayFacts>(&facts.numbers)) {
     const Real T = f->halfLifeGiven
                        ? f->drawnHalfLife.value
-                       : f->decreaseSpan.value * log(0.5L) / log(1 - f->decrease.value / 100);
+                       : f->decreaseSpan.value * log(Real(0.5L)) / log(1 - f->decrease.value / 100);
     EXPECT_NEAR(static_cast<double>(f->halfLife), static_cast<double>(T),
                 static_cast<double>(1e-12L * T));
   }
   if (const auto* f = std::get_if<CoolingFacts>(&facts.numbers)) {
     const Real T = f->halvingGiven
                        ? f->minutes.value
-                       : f->minutes.value * log(0.5L) / log(1 - f->decrease.value / 100);
+                       : f->minutes.value * log(Real(0.5L)) / log(1 - f->decrease.value / 100);
     EXPECT_NEAR(static_cast<double>(f->halfLife), static_cast<double>(T),
                 static_cast<double>(1e-12L * T));
   }

@@ -166,7 +166,7 @@ TEST(MistakeTips, CoarseRoundingAndStrayCharactersInEveryKind) {
       std::vector<std::string> typed = problem->answerValues;
       const Real x = expected[0];
       if (x == 0) continue;
-      const Real unit = pow(10.0L, floor(log10(fabs(x))) - 1);
+      const Real unit = pow(Real(10.0L), floor(log10(fabs(x))) - 1);
       const Real coarse = nearbyint(x / unit) * unit;
       if (isClose(coarse, x)) continue;
       typed[0] = decimalText(coarse);

@@ -16,8 +16,8 @@ constexpr KindSet kinds(std::initializer_list<int> list) {
   return set;
 }
 
-const Real kLn10 = log(10.0L);
-const Real kLnHalf = log(0.5L);
+const Real kLn10 = log(Real(10.0L));
+const Real kLnHalf = log(Real(0.5L));
 
 // A mistaken value only where it exists: no logarithm of 0 or less, no division by 0.
 std::optional<Real> finite(Real x) {
@@ -112,9 +112,9 @@ std::optional<Real> decayAnswer(const DecayFacts& d, Real halfLife, bool swapped
   const Real exponent = swapped ? halfLife / t : t / halfLife;
   switch (d.question) {
     case DecayQuestion::PercentLost:
-      return 100 * (1 - pow(0.5L, exponent));
+      return 100 * (1 - pow(Real(0.5L), exponent));
     case DecayQuestion::AmountAfter:
-      return d.amount.value * pow(0.5L, exponent);
+      return d.amount.value * pow(Real(0.5L), exponent);
     case DecayQuestion::SpanBetween:
       return spanUntil(halfLife, d.after.value / d.before.value);
     case DecayQuestion::SpanUntilPercent:
@@ -225,7 +225,7 @@ Mistake coolingWithoutSurroundings(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c) return {};
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {c->start.value * pow(0.5L, c->span.value / c->halfLife), std::nullopt};
+    return {c->start.value * pow(Real(0.5L), c->span.value / c->halfLife), std::nullopt};
   if (c->start.value == 0) return {};
   return {spanUntil(c->halfLife, c->target / c->start.value), std::nullopt};
 }
@@ -236,7 +236,7 @@ Mistake coolingSpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   const Real T0 = c->start.value;
   const Real Tu = c->surroundings.value;
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {Tu - pow(0.5L, c->span.value / h) * (Tu - T0), std::nullopt};
+    return {Tu - pow(Real(0.5L), c->span.value / h) * (Tu - T0), std::nullopt};
   return {spanUntil(h, (c->target - Tu) / (T0 - Tu)), std::nullopt};
 }
 

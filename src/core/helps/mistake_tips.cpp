@@ -103,7 +103,7 @@ bool roundedTooCoarsely(std::string_view typed, Real expected) {
   } else {
     for (std::size_t i = typed.size(); i > 0 && typed[i - 1] == '0'; --i) ++exponent;
   }
-  const Real unit = pow(10.0L, exponent);
+  const Real unit = pow(Real(10.0L), exponent);
   const Real off = fabs(value - expected);
   const bool rounded = off <= unit / 2 * (1 + 1e-9L);
   const bool cut = fabs(value) <= fabs(expected) && (value < 0) == (expected < 0) && off < unit;

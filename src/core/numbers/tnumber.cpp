@@ -48,7 +48,7 @@ TNumber TNumber::CreateSignificant(Random& random, int digits, int lowExp, int h
   const int mantissa = 2 + random.below(limit - 2);
   const int exponent = lowExp + random.below(highExp - lowExp + 1);
   TNumber number;
-  number.value = pow(10.0L, static_cast<Real>(exponent)) * mantissa;
+  number.value = pow(Real(10.0L), static_cast<Real>(exponent)) * mantissa;
   return number;
 }
 

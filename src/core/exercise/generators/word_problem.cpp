@@ -65,15 +65,15 @@ std::string fractionText(const TNumber& fraction) {
 }
 
 Real halfLifeFromDecrease(Real span, Real percent) {
-  return span * log(0.5L) / log((100 - percent) / 100);
+  return span * log(Real(0.5L)) / log((100 - percent) / 100);
 }
 
 Real remainingShare(Real span, Real halfLife) {
-  return pow(0.5L, span / halfLife);
+  return pow(Real(0.5L), span / halfLife);
 }
 
 Real spanUntilShare(Real halfLife, Real share) {
-  return halfLife * log(share) / log(0.5L);
+  return halfLife * log(share) / log(Real(0.5L));
 }
 
 std::unique_ptr<TProblem> singleAnswerProblem(std::string taskText, const std::string& label,
