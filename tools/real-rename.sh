@@ -11,7 +11,7 @@ for f in $files; do
     -e 's/\blong double\b/Real/g' \
     -e 's/\bstd::(max|min)\(([0-9.eE+-]+L), /std::\1(Real(\2), /g' \
     -e 's/\bstd::(pow|log|log2|log10|exp|exp2|sqrt|fabs|abs|nearbyint|rint|floor|ceil|trunc|round|lround|llround|isfinite|isnan|isinf|signbit|ldexp|fmod|hypot)\(/\1(/g' \
-    -e 's/\b(log|log2|log10|exp|exp2|pow|sqrt|fabs|nearbyint|rint|floor|ceil|trunc|round|ldexp|fmod|hypot)\((-?[0-9.eE+-]+L)\b/\1(Real(\2)/g' \
+    -e 's/(^|[^:])\b(log|log2|log10|exp|exp2|pow|sqrt|fabs|nearbyint|rint|floor|ceil|trunc|round|ldexp|fmod|hypot)\((-?[0-9.eE+-]+L)\b/\1\2(Real(\3)/g' \
     "$f"
   if ! grep -q '#include "numbers/real.h"' "$f"; then
     last=$(grep -n '^#include "' "$f" | tail -1 | cut -d: -f1 || true)

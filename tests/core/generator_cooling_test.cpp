@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "Minuten um 60%. Nach wie viel Minuten wird eine Temperatur von 12°C "
                          "erreicht?",
                      "Zeit in Minuten:",
-                     15 * std::log(7 / 15.0L) / std::log(Real(0.4L))},
+                     15 * std::log(7 / 15.0L) / std::log(0.4L)},
         // The target rounds to the start temperature: no time at all.
         ExerciseCase{"TargetIsTheStart",
                      {{4, 5}, {1, 6}, {0, 5}, {0, 2}, {1, 2}, R(0)},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Dabei verringert sich die Temperaturdifferenz zur Umgebung in 60 "
                 "Minuten um 5%. Welche Temperatur wird nach 500 Minuten erreicht?",
             "Temperatur in °C:",
-            80 - 75 * std::pow(Real(0.95L), 500 / 60.0L)},
+            80 - 75 * std::pow(0.95L, 500 / 60.0L)},
         // 10 °C into 5 °C with 0,9·r + 0,05 = 0,941: the target rounds to 5 °C, which is
         // reached only after endless time, so the whole exercise is drawn again.
         ExerciseCase{"TargetAtSurroundingsIsDrawnAgain",

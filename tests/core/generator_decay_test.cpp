@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(kHalfLife30) +
                          "Nach welcher Zeit sind nur noch 1/3 der ursprüglichen Menge "
                          "vorhanden?",
-                     "Zeit in Tagen:", 30 * std::log(Real(3.0L)) / std::log(Real(2.0L))},
+                     "Zeit in Tagen:", 30 * std::log(3.0L) / std::log(2.0L)},
         ExerciseCase{"FractionIsReduced", halfLife30({{4, 5}, {5, 20}, {6, 19}}),
                      std::string(kHalfLife30) +
                          "Nach welcher Zeit sind nur noch 3/4 der ursprüglichen Menge "
@@ -99,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ein radioaktiver Stoff hat eine Halbwertszeit von 9900 Tagen. Um wie viel "
                      "Prozent nimmt die Menge in 2000 Tagen ab?",
                      "p in % ",
-                     100 * (1 - std::pow(Real(0.5L), 2000 / 9900.0L))},
+                     100 * (1 - std::pow(0.5L, 2000 / 9900.0L))},
         ExerciseCase{"TenthOfHalfLifeIsTaken",
                      {{18, 98}, {0, 3}, {0, 98}, {0, 3}, {0, 5}},
                      "Ein radioaktiver Stoff hat eine Halbwertszeit von 20 Tagen. Um wie viel "
                      "Prozent nimmt die Menge in 2 Tagen ab?",
                      "p in % ",
-                     100 * (1 - std::pow(Real(2.0L), -0.1L))},
+                     100 * (1 - std::pow(2.0L, -0.1L))},
         ExerciseCase{"FiveHalfLivesAreTaken",
                      {{18, 98}, {0, 3}, {8, 98}, {1, 3}, {0, 5}},
                      "Ein radioaktiver Stoff hat eine Halbwertszeit von 20 Tagen. Um wie viel "

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ein Geldbetrag von 500€ wurde  mit 3% für 10 Jahre angelegt? Welcher Betrag "
                      "ergibt sich mit Zinseszinsen am Ende der Laufzeit?",
                      "Betrag in € ",
-                     500 * std::pow(Real(1.03L), 10),
+                     500 * std::pow(1.03L, 10),
                      nullptr,
                      "671,958189"},
         // The final amount is a one-digit draw with decades 3..5.
@@ -34,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zinseszinsen am Ende der Laufzeit 9000€ erreicht werden. Wie viel muss man "
                      "anlegen?",
                      "Betrag in € ",
-                     9000 / std::pow(Real(1.05L), 20)},
+                     9000 / std::pow(1.05L, 20)},
         ExerciseCase{"AmountToInvestLargest",
                      {{1, 4}, {7, 8}, {2, 3}, {26, 27}, {8, 9}},
                      "Ein Geldbetrag soll mit 12% für 30 Jahre angelegt werden, so dass mit "
                      "Zinseszinsen am Ende der Laufzeit 900000€ erreicht werden. Wie viel muss "
                      "man anlegen?",
                      "Betrag in € ",
-                     900000 / std::pow(Real(1.12L), 30)},
+                     900000 / std::pow(1.12L, 30)},
         ExerciseCase{"RateIsTheDrawnRate",
                      {{2, 4}, {3, 98}, {0, 2}, {6, 27}, {2, 9}},
                      "Ein Geldbetrag von 500€ wurde für 10 Jahre angelegt, so dass mit "

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Zeit in Minuten:", 60, "60"},
         ExerciseCase{"PercentLostInTenths", picks({kPendulum20, {{5, 6}, {3, 98}, {0, 2}}}),
                      kPendulumHalfLife20 + "In welcher Zeit geht die Auslenkung um 0,5% zurück?",
-                     "Zeit in Minuten:", -20 * std::log2(Real(0.995L))},
+                     "Zeit in Minuten:", -20 * std::log2(0.995L)},
         // 10 % less in 12 minutes: losing 10 % takes 12 minutes. The half-life is still drawn
         // first, then replaced.
         ExerciseCase{
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{18, 98}, {0, 1}, {0, 3}, {97, 98}, {1, 2}, {0, 98}, {0, 2}, {0, 6}},
             kPendulumHalfLife20 + "Um wie viel Prozent nimmt die Auslenkung in 2 Minuten ab?",
             "p in % ",
-            100 * (1 - std::pow(Real(0.5L), 0.1L))}),
+            100 * (1 - std::pow(0.5L, 0.1L))}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
