@@ -55,7 +55,7 @@ int rowOf(double y) {
 
 // The row the curve y(x) is drawn at in a column.
 int rowAt(int column, double (*curve)(double)) {
-  return rowOf(curve((static_cast<Real>(column) - kOriginX) * kPerPixel));
+  return rowOf(curve(static_cast<double>((static_cast<Real>(column) - kOriginX) * kPerPixel)));
 }
 
 bool isInk(QRgb pixel) {
@@ -269,13 +269,14 @@ TEST_F(GraphPixels, SteepAndExtremeCurvesDrawTheirVisiblePart) {
     double a = static_cast<double>(c.function.factor);
     double b = static_cast<double>(c.function.base);
     if (c.function.divisor != 0 && c.function.divisor != 1)
-      b = pow(static_cast<Real>(b), 1 / c.function.divisor);
-    if (c.function.shift != 0) a = a * pow(static_cast<Real>(b), -c.function.shift);
+      b = static_cast<double>(pow(static_cast<Real>(b), 1 / c.function.divisor));
+    if (c.function.shift != 0)
+      a = static_cast<double>(a * pow(static_cast<Real>(b), -c.function.shift));
     int inside = 0;
     for (int i = 0; i < kWidth; ++i) {
-      const double x = (static_cast<Real>(i) - kOriginX) * kPerPixel;
-      const double y = a * pow(static_cast<Real>(b), static_cast<Real>(x)) +
-                       static_cast<double>(c.function.offset);
+      const auto x = static_cast<double>((static_cast<Real>(i) - kOriginX) * kPerPixel);
+      const auto y = static_cast<double>(a * pow(static_cast<Real>(b), static_cast<Real>(x)) +
+                                         static_cast<double>(c.function.offset));
       const int row = rowOf(y);
       if (row < 0 || row >= kHeight) continue;
       ++inside;
