@@ -90,7 +90,7 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
   Screen screen;
   ExerciseSession session = seeded(1);
   ASSERT_TRUE(session.next(screen.view()));
-  session.followCode(kinds, kSeed, "KER3-B8GA-XP");
+  session.followCode(kinds, kSeed, "KER3-B8GA-XK");
   EXPECT_EQ(session.problem(), nullptr);
   EXPECT_EQ(session.scoreText(), "0/0");
   EXPECT_FALSE(session.checkEnabled() || session.solutionEnabled());
@@ -107,7 +107,7 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
     EXPECT_EQ(session.problem()->answerValues, expected->problem->answerValues) << n;
   }
   EXPECT_EQ(session.codeExerciseNumber(), 13);
-  EXPECT_EQ(session.codeText(), "KER3-B8GA-XP");
+  EXPECT_EQ(session.codeText(), "KER3-B8GA-XK");
 
   // A type ticked by hand ends the code; the ticks alone name the kinds from then on.
   session.setTypeTicked(1, true);
