@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <variant>
 
 #include "exercise/class_code.h"
 #include "numbers/decimal_text.h"
 #include "numbers/rounded_text.h"
 #include "program_run.h"
+#include "qt_page_metrics.h"
+#include "worksheet/worksheet_plan.h"
 #include "worksheet_pdf.h"
 
 // Worksheets written by the built program, read back with poppler-utils as a reader would.
@@ -172,6 +177,36 @@ TEST_F(Worksheet, PagesAreAsLaidOut) {
             << i + 1;
       }
     }
+  }
+}
+
+// The plan a second shell prints from holds the PDF's texts, page by page and in order.
+TEST_F(Worksheet, EveryPageShowsThePlansTextsInOrder) {
+  QBuffer device;
+  device.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&device);
+  writer.setResolution(96);
+  QtPageMetrics metrics(&writer);
+  const worksheet::WorksheetPlan plan = worksheet::planWorksheet({kAllKinds, 2718}, 40, metrics);
+  ASSERT_EQ(static_cast<int>(plan.pages.size()), pageCount(sheetPath()));
+  for (std::size_t page = 0; page < plan.pages.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    const int number = static_cast<int>(page) + 1;
+    const QString text = pdfText(sheetPath(), number, number);
+    qsizetype at = 0;
+    int texts = 0;
+    for (const worksheet::PlanItem& item : plan.pages[page].items) {
+      const auto* shown = std::get_if<worksheet::PlanText>(&item);
+      if (!shown) continue;
+      ++texts;
+      const QString wanted = normalised(QString::fromStdString(shown->text));
+      const qsizetype found = text.indexOf(wanted, at);
+      ASSERT_GE(found, 0) << wanted.toStdString() << " after "
+                          << text.sliced(at).left(80).toStdString();
+      at = found + wanted.size();
+    }
+    EXPECT_GE(texts, 2) << "a heading and the footer at least";
+    EXPECT_EQ(at, text.size()) << "the footer ends the page";
   }
 }
 

@@ -1,4 +1,4 @@
-#include "worksheet_layout.h"
+#include "worksheet/worksheet_layout.h"
 
 #include <gtest/gtest.h>
 

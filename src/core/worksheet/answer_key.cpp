@@ -1,4 +1,4 @@
-#include "answer_key.h"
+#include "worksheet/answer_key.h"
 
 #include "numbers/decimal_text.h"
 #include "numbers/real.h"

@@ -1,4 +1,4 @@
-#include "paper_host.h"
+#include "worksheet/paper_host.h"
 
 #include "platform/plain_edit_box.h"
 

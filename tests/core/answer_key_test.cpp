@@ -1,4 +1,4 @@
-#include "answer_key.h"
+#include "worksheet/answer_key.h"
 
 #include <gtest/gtest.h>
 
