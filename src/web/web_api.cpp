@@ -15,6 +15,7 @@
 #include "platform/pixel_rules.h"
 #include "progress/kind_names.h"
 #include "session/exercise_session.h"
+#include "session/session_title.h"
 #include "session/shell_texts.h"
 #include "web_fonts.h"
 #include "web_host.h"
@@ -63,7 +64,7 @@ WebEditBox* box(int index) {
 }
 
 // The texts the page shows around the exercise, by number.
-constexpr std::array<std::string_view, 22> kShellTexts = {
+constexpr std::array<std::string_view, 24> kShellTexts = {
     shellTexts::kProgram,      shellTexts::kCheck,
     shellTexts::kNext,         shellTexts::kSolution,
     shellTexts::kTypesMenu,    shellTexts::kHelpsMenu,
@@ -74,7 +75,8 @@ constexpr std::array<std::string_view, 22> kShellTexts = {
     shellTexts::kCodeExample,  shellTexts::kBadCode,
     shellTexts::kScoreName,    shellTexts::kExercisePicture,
     shellTexts::kGraphPicture, shellTexts::kOk,
-    shellTexts::kCancel,       ExerciseSession::kNoKindsMessage};
+    shellTexts::kCancel,       ExerciseSession::kNoKindsMessage,
+    shellTexts::kRight,        shellTexts::kWrong};
 
 }  // namespace
 
@@ -295,4 +297,8 @@ const std::int32_t* rectangleNumbers(int x1, int y1, int x2, int y2, int penWidt
     put(6 + static_cast<std::size_t>(i) * 4, parts.bands[static_cast<std::size_t>(i)]);
   resultLength = 22;
   return numbersResult.data();
+}
+
+WEB_EXPORT(title) const char* title() {
+  return giveText(page ? sessionTitle(page->session) : std::string(shellTexts::kProgram));
 }

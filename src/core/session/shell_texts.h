@@ -26,4 +26,7 @@ inline constexpr std::string_view kExercisePicture = "Aufgabe";
 inline constexpr std::string_view kGraphPicture = "Graph";
 inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kCancel = "Abbrechen";
+// What a screen reader hears after a check.
+inline constexpr std::string_view kRight = "richtig";
+inline constexpr std::string_view kWrong = "falsch";
 }  // namespace shellTexts
