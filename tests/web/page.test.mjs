@@ -59,7 +59,10 @@ test('every kind draws both pictures and its boxes', async () => {
     await tickOnly(page, tag);
     for (let n = 0; n < 8; ++n) await drawAndLook();
   }
-  // The kinds of the word problems' type drawn rarely: on until each has come.
+  // Some kinds are drawn rarely: every type on until each kind has come.
+  await page.evaluate(() => {
+    for (const box of document.querySelectorAll('#types input')) if (!box.checked) box.click();
+  });
   for (let n = 0; n < 200 && seen.size < 14; ++n) await drawAndLook();
   assert.deepEqual([...seen].sort((a, b) => a - b), Array.from({ length: 14 }, (_, i) => i + 1));
   // Nothing ticked: the core's message, and the exercise stays.
