@@ -183,6 +183,47 @@ test('screen readers get names, descriptions, roles and the verdict', async () =
   await page.close();
 });
 
+// Where everything lies, in CSS pixels, and whether the pictures are drawn at the screen's ratio.
+function geometry(page) {
+  return page.evaluate(() => {
+    const rect = (e) => { const r = e.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; };
+    const canvases = ['exercise', 'graph'].map((id) => document.getElementById(id));
+    return {
+      overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      exercise: rect(canvases[0]),
+      graph: rect(canvases[1]),
+      boxes: [...document.querySelectorAll('#boxes input')].map(rect),
+      controls: [...document.querySelectorAll('#controls > *')].map(rect),
+      sharp: canvases.every((c) => Math.abs(c.width - c.getBoundingClientRect().width * devicePixelRatio) <= 1),
+    };
+  });
+}
+
+test('fits a phone, a laptop and a projector at 200 %, sharp at each ratio', async () => {
+  const screens = [{ width: 360, height: 740, ratio: 3 }, { width: 1280, height: 800, ratio: 1 },
+                   { width: 960, height: 540, ratio: 2 }];
+  for (const screen of screens) {
+    const sized = await browser.newContext({ viewport: { width: screen.width, height: screen.height },
+                                             deviceScaleFactor: screen.ratio });
+    const page = await open(sized, server.url);
+    await tickOnly(page, 2);
+    await page.click('#next');
+    const g = await geometry(page);
+    const where = `${screen.width} px at ${screen.ratio}x`;
+    assert.ok(g.overflow <= 0, `nothing cut at ${where}`);
+    assert.ok(g.sharp, `sharp at ${where}`);
+    assert.ok(g.exercise.r <= screen.width && g.graph.r <= screen.width, where);
+    for (const b of g.boxes)
+      assert.ok(b.l >= g.exercise.l && b.r <= g.exercise.r && b.t >= g.exercise.t && b.b <= g.exercise.b, `box on the picture at ${where}`);
+    const pictureBottom = Math.max(g.exercise.b, g.graph.b);
+    for (const c of g.controls) assert.ok(c.t >= pictureBottom, `controls below the pictures at ${where}`);
+    // The graph beside the exercise or below it, never over it.
+    assert.ok(g.graph.l >= g.exercise.r || g.graph.t >= g.exercise.b, where);
+    await sized.close();
+  }
+
+});
+
 test('no inline script or eval runs, no cookie, no other host', async () => {
   // A context of its own: the refusals are console errors there.
   const strict = await browser.newContext();
