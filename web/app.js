@@ -344,9 +344,10 @@ function watchRatio() {
 async function main() {
   $('reload').addEventListener('click', () => location.reload());
   try {
-    await Promise.all([document.fonts.load('16px "Tarvenkolm Sans"'),
-                       document.fonts.load('16px "Tarvenkolm Symbol"', 'αβ⌠')]);
-    core = await loadCore('tarvenkolm.wasm');
+    // The module loads meanwhile; it measures text only once an exercise is drawn.
+    [core] = await Promise.all([loadCore('tarvenkolm.wasm'),
+                                document.fonts.load('16px "Tarvenkolm Sans"'),
+                                document.fonts.load('16px "Tarvenkolm Symbol"', 'αβ⌠')]);
     const seed = crypto.getRandomValues(new Uint32Array(2));
     core.start(seed);
   } catch (error) {
@@ -365,6 +366,7 @@ async function main() {
   window.addEventListener('hashchange', followAddress);
   watchRatio();
   $('next').focus();
+  performance.mark('tarvenkolm-ready');
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
