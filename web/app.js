@@ -56,14 +56,18 @@ const fonts = {
 function drawPicture(canvas, picture, size) {
   const ratio = window.devicePixelRatio || 1;
   const pixels = state.scale * ratio;
-  canvas.width = Math.round(size.width * pixels);
-  canvas.height = Math.round(size.height * pixels);
-  canvas.style.width = `${size.width * state.scale}px`;
-  canvas.style.height = `${size.height * state.scale}px`;
+  const width = Math.round(size.width * pixels), height = Math.round(size.height * pixels);
+  // A new bitmap only when the size changed; otherwise wiping the old one is cheaper.
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = `${size.width * state.scale}px`;
+    canvas.style.height = `${size.height * state.scale}px`;
+  }
   const ctx = canvas.getContext('2d');
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   // A picture with nothing drawn shows the face it lies on, as before the first exercise.
-  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  ctx.clearRect(0, 0, width, height);
   ctx.setTransform(pixels, 0, 0, pixels, 0, 0);
   ctx.fontKerning = 'none';
   replay(ctx, readRecording(core.pictureBytes(picture)), fonts, core.rectangle);
