@@ -10,6 +10,8 @@
 #                      the screen-reader test (label a11y) runs in ./dev.sh test only
 #   ./dev.sh fuzz      the fuzz targets, 200000 inputs each (build-fuzz); fuzz-long [SECONDS]
 #                      fuzzes each target for SECONDS (default 600) and keeps what it learns
+#   ./dev.sh cross     the golden sheet (tests/golden) built for x86-64 Linux, wasm32-wasi (run
+#                      by node) and Windows x86-64 (run by wine), each compared byte for byte
 #   ./dev.sh package   Release build in build-package, packed as ./tarvenkolm_<version>_<arch>.deb
 #   ./dev.sh web       the page as static files in build-web/site, served on http://127.0.0.1:8080
 set -euo pipefail
@@ -106,6 +108,23 @@ case "${1:-}" in
       -DCMAKE_CXX_COMPILER=clang++ -DTARVENKOLM_BUILD_FUZZ=ON >/dev/null
     cmake --build build-fuzz --target fuzz_formula fuzz_answer
     if [ "$1" = fuzz ]; then fuzz/run.sh build-fuzz; else fuzz/run.sh build-fuzz "${2:-600}"; fi
+    ;;
+  cross)
+    install_packages cmake ninja-build g++ clang lld wasi-libc libc++-14-dev-wasm32 \
+      libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 g++-mingw-w64-x86-64 wine wine64 nodejs
+    golden=tests/golden/golden.txt
+    for target in native wasm32-wasi mingw-w64-x86_64; do
+      toolchain=()
+      [ "$target" = native ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$target.cmake")
+      cmake -S . -B "build-$target" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVENKOLM_CORE_ONLY=ON \
+        -DTARVENKOLM_BUILD_TESTS=OFF "${toolchain[@]}" >/dev/null
+      cmake --build "build-$target" --target tarvenkolm-golden
+    done
+    export WINEPREFIX="$PWD/build-mingw-w64-x86_64/wine" WINEDEBUG=-all
+    build-native/src/golden/tarvenkolm-golden | cmp - "$golden"
+    node tools/run-wasi.mjs build-wasm32-wasi/src/golden/tarvenkolm-golden | cmp - "$golden"
+    wine build-mingw-w64-x86_64/src/golden/tarvenkolm-golden.exe 2>/dev/null | cmp - "$golden"
+    echo "golden sheet: the same on x86-64, wasm32 (node) and Windows (wine)"
     ;;
   package)
     install_packages "${PACKAGES[@]}" dpkg-dev file

@@ -6,7 +6,7 @@ import { readRecording, replay } from './replay.js';
 const T = { program: 0, check: 1, next: 2, solution: 3, types: 4, helps: 5, marks: 6, tips: 7,
   ownCurve: 8, workedSolution: 9, codeItem: 10, codeTitle: 11, codeLabel: 12, codeName: 13,
   codeExample: 14, badCode: 15, scoreName: 16, exercise: 17, graph: 18, ok: 19, cancel: 20,
-  noKinds: 21, right: 22, wrong: 23 };
+  noKinds: 21, right: 22, wrong: 23, otherVersion: 24 };
 const EXERCISE = { width: 313, height: 369 };
 const GRAPH = { width: 449, height: 369 };
 const GAP = 15;
@@ -241,11 +241,9 @@ function afterCode() {
 const followAddress = guarded(() => {
   const code = codeInAddress();
   if (code === null || code === core.codeText()) return;
-  if (core.followCode(code)) {
-    afterCode();
-  } else {
-    $('message').textContent = core.shellText(T.badCode);
-  }
+  const taken = core.followCode(code);
+  if (taken === true) afterCode();
+  else $('message').textContent = core.shellText(taken === 'other' ? T.otherVersion : T.badCode);
 });
 
 function openCodeDialog() {
@@ -257,8 +255,9 @@ function openCodeDialog() {
 
 const takeCode = guarded((event) => {
   event.preventDefault();
-  if (!core.followCode($('code-box').value)) {
-    $('code-refused').textContent = core.shellText(T.badCode);
+  const taken = core.followCode($('code-box').value);
+  if (taken !== true) {
+    $('code-refused').textContent = core.shellText(taken === 'other' ? T.otherVersion : T.badCode);
     $('code-box').focus();
     return;
   }

@@ -73,7 +73,8 @@ export async function loadCore(url) {
     typeTicked: (tag) => x.typeTicked(tag) === 1,
     shellText: (i) => text(x.shellText(i)),
     setHelps: (bits) => x.setHelps(bits),
-    followCode: (code) => x.followCode(put(code)) === 1,
+    // true, false, or 'other' for a code of another version.
+    followCode: (code) => [false, true, 'other'][x.followCode(put(code))],
     codeText: () => text(x.codeText()),
     title: () => text(x.title()),
     scoreText: () => text(x.scoreText()),

@@ -17,7 +17,7 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent) {
   codeBox = new QLineEdit(this);
   codeBox->setObjectName("codeBox");
   codeBox->setMaxLength(kMaxLength);
-  codeBox->setPlaceholderText(QStringLiteral("z. B. KER3-B8GA-XP"));
+  codeBox->setPlaceholderText(QStringLiteral("z. B. KER3-B8GA-XK"));
   codeBox->setAccessibleName(QStringLiteral("Code"));
   // Wide enough for the code in the display font, with room to spare.
   codeBox->setMinimumWidth(

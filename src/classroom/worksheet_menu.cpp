@@ -20,8 +20,12 @@ namespace {
 
 // The code in a text, or none after saying so.
 std::optional<ClassCode> readOrRefuse(TForm1& form, const QString& text) {
-  std::optional<ClassCode> code = readClassCode(text.toStdString());
-  if (!code) form.showMessage(QStringLiteral("Code ungültig"));
+  const std::string input = text.toStdString();
+  std::optional<ClassCode> code = readClassCode(input);
+  if (!code)
+    form.showMessage(isClassCodeOfOtherVersion(input)
+                         ? QStringLiteral("Dieser Code stammt aus einer anderen Version")
+                         : QStringLiteral("Code ungültig"));
   return code;
 }
 

@@ -11,13 +11,14 @@
 
 #include "exercise/kinds.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
 const QStringList kKeys = {"kind",         "generator",    "taskText",     "formula1", "formula2",
                            "questionText", "answerLabels", "answerValues", "graphs"};
 // No exercise asks for a number this small other than 0 itself.
-constexpr long double kNearZero = 1e-9L;
+constexpr Real kNearZero = 1e-9L;
 const QStringList kGraphKeys = {"factor", "base", "offset", "divisor", "shift"};
 
 bool sameKeys(const QJsonObject& object, QStringList expected) {
@@ -37,7 +38,7 @@ std::optional<QString> graphProblem(const QJsonValue& value) {
         "SheetCheck", "a graph is not an object with factor, base, offset, divisor, shift");
   const QJsonObject graph = value.toObject();
   for (const QString& key : kGraphKeys) {
-    if (!graph[key].isDouble() || !std::isfinite(graph[key].toDouble()))
+    if (!graph[key].isDouble() || !isfinite(graph[key].toDouble()))
       return QCoreApplication::translate("SheetCheck", "graph %1 is not a finite number").arg(key);
   }
   return std::nullopt;
@@ -89,12 +90,12 @@ std::optional<QString> sheetLineProblem(const QByteArray& line) {
         .arg(values.size());
   for (const QJsonValue& value : values) {
     const auto number = readDecimalText(value.toString().toStdString());
-    if (!number || !std::isfinite(*number))
+    if (!number || !isfinite(*number))
       return QCoreApplication::translate(
                  "SheetCheck", "answer value \"%1\" does not read back as a finite number")
           .arg(value.toString());
     // Only a typed 0 is close to 0, and nothing typed is close to a binary leftover near it.
-    if (*number != 0 && std::fabs(*number) <= kNearZero)
+    if (*number != 0 && fabs(*number) <= kNearZero)
       return QCoreApplication::translate("SheetCheck",
                                          "answer value \"%1\" is a leftover next to 0, not 0")
           .arg(value.toString());

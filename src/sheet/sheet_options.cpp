@@ -94,7 +94,7 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
       QStringLiteral("code"),
       QCoreApplication::translate(
           "SheetOptions",
-          "Class code printed on a worksheet, e.g. KER3-B8GA-XP: the same kinds and "
+          "Class code printed on a worksheet, e.g. KER3-B8GA-XK: the same kinds and "
           "seed again. Not with --seed, --kinds or --types."),
       QStringLiteral("C"));
   const QCommandLineOption format(
@@ -200,6 +200,8 @@ SheetArguments parseSheetArguments(const QStringList& arguments) {
   if (parser.isSet(code)) {
     const QByteArray text = parser.value(code).toUtf8();
     const std::optional<ClassCode> read = readClassCode(std::string_view(text.data(), text.size()));
+    if (!read && isClassCodeOfOtherVersion(std::string_view(text.data(), text.size())))
+      return failure(QCoreApplication::translate("SheetOptions", "class code of another version"));
     if (!read) return failure(QCoreApplication::translate("SheetOptions", "invalid class code"));
     options.kinds = read->kinds;
     options.seed = read->seed;

@@ -64,7 +64,7 @@ WebEditBox* box(int index) {
 }
 
 // The texts the page shows around the exercise, by number.
-constexpr std::array<std::string_view, 24> kShellTexts = {
+constexpr std::array<std::string_view, 25> kShellTexts = {
     shellTexts::kProgram,      shellTexts::kCheck,
     shellTexts::kNext,         shellTexts::kSolution,
     shellTexts::kTypesMenu,    shellTexts::kHelpsMenu,

@@ -156,6 +156,15 @@ TEST_F(ClassroomTest, WrongCodeSaysSoAndChangesNothing) {
   EXPECT_EQ(drawnText(form), drawnText(twin));
 }
 
+TEST_F(ClassroomTest, ACodeOfAnEarlierVersionIsRefusedByName) {
+  tickOnly({2, 5});
+  // Printed by the first version, whose exercises came out differently in their last digits.
+  enterCode(QStringLiteral("KER3-B8GA-XP"));
+  EXPECT_EQ(messages, QStringList{"Dieser Code stammt aus einer anderen Version"});
+  EXPECT_FALSE(form.followsCode());
+  EXPECT_EQ(form.enabledKinds, static_cast<KindSet>(kindMask(2) | kindMask(5)));
+}
+
 // Types into the code dialog once it is up and presses Enter; then 'afterEnter' looks at it.
 // A dialog still open at the end is cancelled, so that nothing blocks.
 void typeIntoCodeDialog(const QObject& guard, const QString& text,

@@ -1,4 +1,5 @@
 #include "exercise/answer_check.h"
+#include "numbers/real.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,8 @@ TEST(ParseAnswer, LongPastesAreReadOrRejectedWithoutHarm) {
 }
 
 struct CloseCase {
-  long double answer;
-  long double expected;
+  Real answer;
+  Real expected;
   bool close;
 };
 

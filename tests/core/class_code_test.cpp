@@ -134,6 +134,19 @@ TEST(ClassCode, RefusesEveryTypoAndEverySwapOfNeighbours) {
   }
 }
 
+// Codes printed before the arithmetic became the same on every machine name other exercises
+// now: they are refused by name. Their typos and a code of today are not of another version.
+TEST(ClassCode, RefusesCodesOfTheFirstVersionByName) {
+  for (const std::string old : {"8VWK-CRZ2-4R", "CXW5-RCXA-89"}) {
+    EXPECT_FALSE(readClassCode(old)) << old;
+    EXPECT_TRUE(isClassCodeOfOtherVersion(old)) << old;
+  }
+  EXPECT_EQ(classCodeText({kAllKinds, 7}), "8VWK-CRZ2-4N");
+  EXPECT_FALSE(isClassCodeOfOtherVersion("8VWK-CRZ2-4N"));
+  EXPECT_FALSE(isClassCodeOfOtherVersion("8VWK-CRZ2-4P"));
+  EXPECT_FALSE(isClassCodeOfOtherVersion("8VWK-CRZ2"));
+}
+
 TEST(ClassCode, RefusesWhatIsNoCode) {
   const std::string good = classCodeText({kAllKinds, 7});
   const std::string cases[] = {

@@ -1,4 +1,5 @@
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 namespace {
 
 struct TextCase {
-  long double value;
+  Real value;
   const char* text;
   friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 };
@@ -21,7 +22,7 @@ TEST_P(DecimalTextTest, WritesFifteenDigitsWithCommaAndReadsBack) {
   ASSERT_TRUE(back.has_value());
   // Reading the text back gives the value to the 15 digits written.
   EXPECT_NEAR(static_cast<double>(*back), static_cast<double>(c.value),
-              std::fabs(static_cast<double>(c.value)) * 1e-14);
+              fabs(static_cast<double>(c.value)) * 1e-14);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 
 #include "exercise/kinds.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -16,21 +17,21 @@ struct Overloaded : Ts... {
   using Ts::operator()...;
 };
 
-long double fractionValue(const TNumber& n) {
-  return static_cast<long double>(n.numerator) / n.denominator;
+Real fractionValue(const TNumber& n) {
+  return static_cast<Real>(n.numerator) / n.denominator;
 }
 
-long double spanUntil(long double halfLife, long double share) {
-  return halfLife * std::log(share) / std::log(0.5L);
+Real spanUntil(Real halfLife, Real share) {
+  return halfLife * log(share) / log(Real(0.5L));
 }
 
-long double decayAnswer(const DecayFacts& f) {
-  const long double T = f.halfLife;
+Real decayAnswer(const DecayFacts& f) {
+  const Real T = f.halfLife;
   switch (f.question) {
     case DecayQuestion::PercentLost:
-      return 100 * (1 - std::pow(0.5L, f.span.value / T));
+      return 100 * (1 - pow(Real(0.5L), f.span.value / T));
     case DecayQuestion::AmountAfter:
-      return f.amount.value * std::pow(0.5L, f.span.value / T);
+      return f.amount.value * pow(Real(0.5L), f.span.value / T);
     case DecayQuestion::SpanBetween:
       return spanUntil(T, f.after.value / f.before.value);
     case DecayQuestion::SpanUntilPercent:
@@ -44,8 +45,8 @@ long double decayAnswer(const DecayFacts& f) {
 }
 
 // The expected answers as the facts say they must be.
-std::vector<long double> answersFromFacts(const ExerciseFacts& facts) {
-  using V = std::vector<long double>;
+std::vector<Real> answersFromFacts(const ExerciseFacts& facts) {
+  using V = std::vector<Real>;
   return std::visit(
       Overloaded{
           [](std::monostate) { return V{}; },
@@ -60,66 +61,60 @@ std::vector<long double> answersFromFacts(const ExerciseFacts& facts) {
           },
           [](const TwoPointsFacts& f) {
             // The two points determine a and b on their own.
-            const long double b = std::pow(f.y2 / f.y1, 1 / (f.x2 - f.x1));
-            return V{f.y1 / std::pow(b, f.x1), b};
+            const Real b = pow(f.y2 / f.y1, 1 / (f.x2 - f.x1));
+            return V{f.y1 / pow(b, f.x1), b};
           },
-          [](const EquationExactFacts& f) {
-            return V{std::log(f.power.value) / std::log(f.base.value)};
-          },
+          [](const EquationExactFacts& f) { return V{log(f.power.value) / log(f.base.value)}; },
           [](const EquationCalcFacts& f) {
-            return V{std::log((f.alone.value - f.constant.value) / f.factor.value) /
-                     std::log(f.base.value)};
+            return V{log((f.alone.value - f.constant.value) / f.factor.value) / log(f.base.value)};
           },
-          [](const LogarithmFacts& f) {
-            return V{std::log(f.argument.value) / std::log(f.base.value)};
-          },
+          [](const LogarithmFacts& f) { return V{log(f.argument.value) / log(f.base.value)}; },
           [](const DecayFacts& f) { return V{decayAnswer(f)}; },
           [](const InterestFacts& f) {
-            const long double growth = std::pow(1 + f.rate.value / 100, f.years.value);
+            const Real growth = pow(1 + f.rate.value / 100, f.years.value);
             switch (f.question) {
               case InterestQuestion::FinalAmount:
                 return V{f.start.value * growth};
               case InterestQuestion::StartAmount:
                 return V{f.end.value / growth};
               case InterestQuestion::Rate:
-                return V{100 * (std::pow(f.end.value / f.start.value, 1 / f.years.value) - 1)};
+                return V{100 * (pow(f.end.value / f.start.value, 1 / f.years.value) - 1)};
               case InterestQuestion::Years:
-                return V{std::log(f.end.value / f.start.value) / std::log(1 + f.rate.value / 100)};
+                return V{log(f.end.value / f.start.value) / log(1 + f.rate.value / 100)};
             }
             return V{};
           },
           [](const PressureFacts& f) {
-            const long double q = 1 - f.decreasePerKm.value / 100;
+            const Real q = 1 - f.decreasePerKm.value / 100;
             switch (f.question) {
               case PressureQuestion::PressureAt:
-                return V{f.surfacePressure.value * std::pow(q, f.height.value)};
+                return V{f.surfacePressure.value * pow(q, f.height.value)};
               case PressureQuestion::HeightForPressure:
-                return V{std::log(f.target.value / f.surfacePressure.value) / std::log(q)};
+                return V{log(f.target.value / f.surfacePressure.value) / log(q)};
               case PressureQuestion::HeightForShare:
-                return V{std::log(fractionValue(f.share)) / std::log(q)};
+                return V{log(fractionValue(f.share)) / log(q)};
             }
             return V{};
           },
           [](const CoolingFacts& f) {
-            const long double T0 = f.start.value;
-            const long double Tu = f.surroundings.value;
+            const Real T0 = f.start.value;
+            const Real Tu = f.surroundings.value;
             if (f.question == CoolingQuestion::TemperatureAfter)
-              return V{Tu + (T0 - Tu) * std::pow(0.5L, f.span.value / f.halfLife)};
+              return V{Tu + (T0 - Tu) * pow(Real(0.5L), f.span.value / f.halfLife)};
             return V{spanUntil(f.halfLife, (f.target - Tu) / (T0 - Tu))};
           },
           [](const IntersectionFacts& f) {
-            const long double a = f.a.value, b = f.b.value, s = f.s.value, c = f.c.value;
+            const Real a = f.a.value, b = f.b.value, s = f.s.value, c = f.c.value;
             switch (f.question) {
               case IntersectionQuestion::YAxis:
-                return V{0, a * std::pow(b, s) + c};
+                return V{0, a * pow(b, s) + c};
               case IntersectionQuestion::XAxis:
-                return V{std::log(-c / a) / std::log(b) - s, 0};
+                return V{log(-c / a) / log(b) - s, 0};
               case IntersectionQuestion::TwoGraphs: {
                 // a·b^(x+s) = a2·b2^(x+s2)  <=>  (b2/b)^x = a·b^s / (a2·b2^s2)
-                const long double a2 = f.a2.value, b2 = f.b2.value, s2 = f.s2.value;
-                const long double x =
-                    std::log(a * std::pow(b, s) / (a2 * std::pow(b2, s2))) / std::log(b2 / b);
-                return V{x, a2 * std::pow(b2, x + s2)};
+                const Real a2 = f.a2.value, b2 = f.b2.value, s2 = f.s2.value;
+                const Real x = log(a * pow(b, s) / (a2 * pow(b2, s2))) / log(b2 / b);
+                return V{x, a2 * pow(b2, x + s2)};
               }
             }
             return V{};
@@ -131,16 +126,18 @@ std::vector<long double> answersFromFacts(const ExerciseFacts& facts) {
 // The recorded half-life and halving/decrease statement must agree with each other.
 void expectHalfLifeConsistent(const ExerciseFacts& facts) {
   if (const auto* f = std::get_if<DecayFacts>(&facts.numbers)) {
-    const long double T = f->halfLifeGiven ? f->drawnHalfLife.value
-                                           : f->decreaseSpan.value * std::log(0.5L) /
-                                                 std::log(1 - f->decrease.value / 100);
-    EXPECT_NEAR(f->halfLife, T, 1e-12L * T);
+    const Real T = f->halfLifeGiven
+                       ? f->drawnHalfLife.value
+                       : f->decreaseSpan.value * log(Real(0.5L)) / log(1 - f->decrease.value / 100);
+    EXPECT_NEAR(static_cast<double>(f->halfLife), static_cast<double>(T),
+                static_cast<double>(1e-12L * T));
   }
   if (const auto* f = std::get_if<CoolingFacts>(&facts.numbers)) {
-    const long double T =
-        f->halvingGiven ? f->minutes.value
-                        : f->minutes.value * std::log(0.5L) / std::log(1 - f->decrease.value / 100);
-    EXPECT_NEAR(f->halfLife, T, 1e-12L * T);
+    const Real T = f->halvingGiven
+                       ? f->minutes.value
+                       : f->minutes.value * log(Real(0.5L)) / log(1 - f->decrease.value / 100);
+    EXPECT_NEAR(static_cast<double>(f->halfLife), static_cast<double>(T),
+                static_cast<double>(1e-12L * T));
   }
 }
 
@@ -193,8 +190,9 @@ TEST_P(ExerciseFactsTest, AnswersRecomputedFromTheFactsMatchTheRecord) {
       ASSERT_TRUE(recorded);
       // Rate and years come back from an amount rounded to whole euros; everything else to
       // the last digits.
-      const long double allowed = kind == 10 ? 0.3L : 1e-9L * std::max(1.0L, std::fabs(*recorded));
-      ASSERT_NEAR(answers[k], *recorded, allowed)
+      const Real allowed = kind == 10 ? 0.3L : 1e-9L * std::max(Real(1), fabs(*recorded));
+      ASSERT_NEAR(static_cast<double>(answers[k]), static_cast<double>(*recorded),
+                  static_cast<double>(allowed))
           << "kind " << kind << ", exercise " << i << ", answer " << k << ": " << problem->taskText
           << " " << problem->formula1;
     }

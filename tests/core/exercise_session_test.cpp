@@ -92,9 +92,9 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
   ExerciseSession session = seeded(1);
   ASSERT_TRUE(session.next(screen.view()));
   EXPECT_EQ(sessionTitle(session), "Tarvenkolm");
-  session.followCode(kinds, kSeed, "KER3-B8GA-XP");
+  session.followCode(kinds, kSeed, "KER3-B8GA-XK");
   // Before the code's first exercise the title names the code alone.
-  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XP");
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XK");
   EXPECT_EQ(session.problem(), nullptr);
   EXPECT_EQ(session.scoreText(), "0/0");
   EXPECT_FALSE(session.checkEnabled() || session.solutionEnabled());
@@ -111,8 +111,8 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
     EXPECT_EQ(session.problem()->answerValues, expected->problem->answerValues) << n;
   }
   EXPECT_EQ(session.codeExerciseNumber(), 13);
-  EXPECT_EQ(session.codeText(), "KER3-B8GA-XP");
-  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XP – Aufgabe 13");
+  EXPECT_EQ(session.codeText(), "KER3-B8GA-XK");
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XK – Aufgabe 13");
 
   // A type ticked by hand ends the code; the ticks alone name the kinds from then on.
   session.setTypeTicked(1, true);

@@ -6,6 +6,7 @@
 #include "exercise/problem.h"
 #include "exercise_expectations.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "scripted_random.h"
 
 namespace {
@@ -42,7 +43,7 @@ struct Attempt {
 
 // The equation C = A · B^x + D as the pupil reads it, to check the answer against.
 struct Shown {
-  long double a, b, c, d;
+  Real a, b, c, d;
 };
 
 struct CalcCase {
@@ -70,10 +71,10 @@ TEST_P(EquationCalc, FormulaAndUnroundedAnswer) {
 
   const auto x = readDecimalText(problem->answerValues.at(0));
   ASSERT_TRUE(x.has_value());
-  ASSERT_TRUE(std::isfinite(*x));
+  ASSERT_TRUE(isfinite(*x));
   // Put the answer back into the equation: A · B^x + D gives C to the digits written.
   const Shown& s = c.shown;
-  EXPECT_NEAR(static_cast<double>((s.a * std::pow(s.b, *x) + s.d) / s.c), 1.0, 1e-12);
+  EXPECT_NEAR(static_cast<double>((s.a * pow(s.b, *x) + s.d) / s.c), 1.0, 1e-12);
   // Not rounded: fifteen significant digits are kept.
   EXPECT_GE(problem->answerValues[0].size(), 15u);
 }
@@ -154,7 +155,7 @@ TEST(EquationCalcSeeded, EveryAnswerIsFiniteAndEveryFormulaWellFormed) {
     SCOPED_TRACE(f);
     const auto x = readDecimalText(problem->answerValues.at(0));
     ASSERT_TRUE(x.has_value());
-    ASSERT_TRUE(std::isfinite(*x));
+    ASSERT_TRUE(isfinite(*x));
     EXPECT_NE(f.find(" = "), std::string::npos);
     EXPECT_EQ(f.find("+ -"), std::string::npos);
     EXPECT_EQ(f.find("- -"), std::string::npos);

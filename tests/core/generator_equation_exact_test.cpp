@@ -63,8 +63,8 @@ TEST(EquationExactSeeded, AnswerIsAWholeNumberInRange) {
     ASSERT_EQ(problem->answerValues.size(), 1u);
     const auto x = readDecimalText(problem->answerValues[0]);
     ASSERT_TRUE(x.has_value());
-    ASSERT_TRUE(std::isfinite(*x));
-    EXPECT_EQ(*x, std::nearbyint(*x));
+    ASSERT_TRUE(isfinite(*x));
+    EXPECT_EQ(*x, nearbyint(*x));
     EXPECT_GE(*x, -6);
     EXPECT_LE(*x, 6);
     EXPECT_EQ(problem->formula1.find("- "), std::string::npos);  // powers are positive

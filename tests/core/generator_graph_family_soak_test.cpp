@@ -13,6 +13,7 @@
 #include "graph/pixel_conversion.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class GraphFamilySoak : public testing::TestWithParam<SoakCase> {};
 // Every plotted curve, however steep, gives one segment per column within the range the
 // drawing layer is promised. Each distinct curve is plotted once.
 void expectPlotsSafely(const TExpoFunction& f) {
-  using Key = std::tuple<long double, long double, long double, long double, long double>;
+  using Key = std::tuple<Real, Real, Real, Real, Real>;
   static std::set<Key> plotted;
   if (!plotted.insert({f.factor, f.base, f.offset, f.divisor, f.shift}).second) return;
   FakeCanvas canvas;
@@ -43,12 +44,12 @@ void expectPlotsSafely(const TExpoFunction& f) {
   for (std::size_t i = before; i < canvas.records.size(); ++i) {
     const auto& args = canvas.records[i].args;
     EXPECT_EQ(args[2], static_cast<int>(i - before));
-    EXPECT_LE(std::abs(args[3] - 219), static_cast<int>(kPixelLimit));
+    EXPECT_LE(abs(args[3] - 219), static_cast<int>(kPixelLimit));
   }
 }
 
-long double valueAt(const TExpoFunction& f, long double x) {
-  return f.factor * std::pow(f.base, x - f.shift) + f.offset;
+Real valueAt(const TExpoFunction& f, Real x) {
+  return f.factor * pow(f.base, x - f.shift) + f.offset;
 }
 
 TEST_P(GraphFamilySoak, ExpectedAnswersReadBackAndGraphsAreWhereTheKindHasThem) {
@@ -61,12 +62,12 @@ TEST_P(GraphFamilySoak, ExpectedAnswersReadBackAndGraphsAreWhereTheKindHasThem) 
     ASSERT_TRUE(problem);
     ASSERT_EQ(problem->answerCount, 2);
     ASSERT_EQ(problem->answerValues.size(), 2u);
-    long double answers[2];
+    Real answers[2];
     for (int i = 0; i < 2; ++i) {
       const std::string& text = problem->answerValues[static_cast<std::size_t>(i)];
       const auto value = readDecimalText(text);
       ASSERT_TRUE(value) << "unreadable \"" << text << "\" in round " << round;
-      ASSERT_TRUE(std::isfinite(*value)) << text;
+      ASSERT_TRUE(isfinite(*value)) << text;
       answers[i] = *value;
     }
     exercises.insert(problem->formula1 + problem->formula2 + problem->questionText +
@@ -92,7 +93,7 @@ TEST_P(GraphFamilySoak, ExpectedAnswersReadBackAndGraphsAreWhereTheKindHasThem) 
         // The answer is where the two plotted curves meet.
         for (const auto* g : {problem->graph1.get(), problem->graph2.get()})
           EXPECT_NEAR(static_cast<double>(valueAt(*g, answers[0])), static_cast<double>(answers[1]),
-                      std::fabs(double(answers[1])) * 1e-9)
+                      fabs(double(answers[1])) * 1e-9)
               << problem->formula1 << " / " << problem->formula2;
         EXPECT_NE(problem->graph1->base, problem->graph2->base);
         EXPECT_GT(problem->graph1->factor * problem->graph2->factor, 0);

@@ -7,6 +7,7 @@
 #include "exercise/answer_check.h"
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "scripted_random.h"
 
 namespace {
@@ -102,12 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GraphReadingTest,
                                                    {-3, 0.5L, 0, 5, 0}}));
 
 TEST(GraphReadingAD, FiveFormulaFormsOfTheBase) {
-  const std::vector<std::pair<std::string, long double>> forms = {
-      {"y = a·2^{x/d}", 2},
-      {"y = a·\\(1~2\\)^{x/d}", 0.5L},
-      {"y = a·\\(1~3\\)^{x/d}", 1.0L / 3},
-      {"y = a·3^{x/d}", 3},
-      {"y = a·0,5^{x/d}", 0.5L}};
+  const std::vector<std::pair<std::string, Real>> forms = {{"y = a·2^{x/d}", 2},
+                                                           {"y = a·\\(1~2\\)^{x/d}", 0.5L},
+                                                           {"y = a·\\(1~3\\)^{x/d}", 1.0L / 3},
+                                                           {"y = a·3^{x/d}", 3},
+                                                           {"y = a·0,5^{x/d}", 0.5L}};
   for (int i = 0; i < 5; ++i) {
     ScriptedRandom random{i, 0, 1};
     const auto problem = TProblem::CreateGraphAD(random);

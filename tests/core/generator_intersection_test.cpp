@@ -8,6 +8,7 @@
 #include "exercise/generators/expo_term_text.h"
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 #include "scripted_random.h"
 
@@ -46,7 +47,7 @@ TEST(ExpoTermText, WritesTheTermsMarkup) {
 
 class IntersectionTest : public testing::Test {
  protected:
-  static long double expected(const TProblem& problem, int i) {
+  static Real expected(const TProblem& problem, int i) {
     const auto value = readDecimalText(problem.answerValues[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(value) << problem.answerValues[static_cast<std::size_t>(i)];
     return value.value_or(NAN);
@@ -95,7 +96,9 @@ TEST_F(IntersectionTest, XAxisOffsetForFactorMinusHalfIsPositive) {
     const std::string offset = kept ? c : "1";
     EXPECT_EQ(problem->formula1, "y = - 1~2 · 2^x + " + offset) << c;
     // -1/2 * 2^x + c = 0 at x = log2(2c).
-    EXPECT_NEAR(expected(*problem, 0), std::log2(2 * listed(offset).value), 1e-14) << c;
+    EXPECT_NEAR(static_cast<double>(expected(*problem, 0)),
+                static_cast<double>(log2(2 * listed(offset).value)), 1e-14)
+        << c;
   }
 }
 
@@ -125,9 +128,9 @@ TEST_F(IntersectionTest, OfTwoGraphsWithDifferentBasesAndFactorsOfOneSign) {
     EXPECT_EQ(g->divisor, 1);
   }
   // 2 * 3^(x + 1) = 2^(x - 2) at x = ln 24 / ln(2/3).
-  const double x = std::log(24.0) / std::log(2.0 / 3);
-  EXPECT_NEAR(expected(*problem, 0), x, 1e-13);
-  EXPECT_NEAR(expected(*problem, 1), std::exp2(x - 2), 1e-16);
+  const double x = log(24.0) / log(2.0 / 3);
+  EXPECT_NEAR(static_cast<double>(expected(*problem, 0)), x, 1e-13);
+  EXPECT_NEAR(static_cast<double>(expected(*problem, 1)), exp2(x - 2), 1e-16);
   // Four significant digits are close enough.
   EXPECT_TRUE(passes(*problem, 0, "-7,838"));
   EXPECT_TRUE(passes(*problem, 1, "0,001093"));

@@ -66,8 +66,8 @@ TEST(LogarithmSeeded, AnswerIsAWholeNumberAndTheBaseIsOneLine) {
     EXPECT_TRUE(f.ends_with(")"));
     const auto x = readDecimalText(problem->answerValues.at(0));
     ASSERT_TRUE(x.has_value());
-    ASSERT_TRUE(std::isfinite(*x));
-    EXPECT_EQ(*x, std::nearbyint(*x));
+    ASSERT_TRUE(isfinite(*x));
+    EXPECT_EQ(*x, nearbyint(*x));
     EXPECT_GE(*x, -6);
     EXPECT_LE(*x, 6);
   }

@@ -39,7 +39,7 @@ TEST(ZeroAnswer, ARatioOfOneOnPaperGivesExactlyZero) {
        {0, 2, 5, 2, 6, 3, 6},
        "y = 3^{x - 2}",
        "y = 3 · \\(1~3\\)^{x + 3}",
-       {"0", decimalText(1.0L / 9)}},
+       {"0", decimalText(Real(1) / 9)}},
   };
   for (const ZeroCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include "graph/curve_rows.h"
 #include "graph/koordinatensystem.h"
 #include "graph/pixel_conversion.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(KoordinatensystemPlot, SteepAndExtremeCurvesStayWithinTheSafeRange) {
     ASSERT_EQ(points.size(), 451u);
     for (std::size_t i = 1; i < points.size(); ++i) {
       EXPECT_EQ(points[i].first, static_cast<int>(i) - 1);
-      EXPECT_LE(std::abs(points[i].second - 219), limit) << f.factor << ' ' << f.base;
+      EXPECT_LE(abs(points[i].second - 219), limit) << f.factor << ' ' << f.base;
     }
   }
 }
@@ -152,7 +153,7 @@ TEST_F(KoordinatensystemPlot, SteepCurveLeavesTheTopFarAboveTheImage) {
   EXPECT_EQ(points[1], (XY{0, 219}));  // 1e6^-6.2 is far below a pixel
 }
 
-// The quick estimate of a curve's rows must give the classic long double row everywhere: on
+// The quick estimate of a curve's rows must give the classic Real row everywhere: on
 // ordinary curves, where the value lands exactly on half a step (ties go to the even row), and
 // for steep, cancelling or undefined ones.
 TEST(CurveRowsTest, GivesTheClassicRowAtEveryColumn) {
@@ -179,9 +180,9 @@ TEST(CurveRowsTest, GivesTheClassicRowAtEveryColumn) {
 
   // What the classic rule computes, written out.
   auto classic = [](const Curve& f, double x) {
-    const double y =
-        f.a * std::pow(static_cast<long double>(f.b), static_cast<long double>(x)) + f.c;
-    return roundToPixel(static_cast<long double>(y) / f.yPerPixel);
+    const auto y =
+        static_cast<double>(f.a * pow(static_cast<Real>(f.b), static_cast<Real>(x)) + f.c);
+    return roundToPixel(static_cast<Real>(y) / f.yPerPixel);
   };
   for (const Curve& f : curves) {
     const CurveRows rows(f.a, f.b, f.c, f.yPerPixel);

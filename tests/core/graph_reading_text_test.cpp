@@ -17,6 +17,7 @@
 #include "graph/grid_points.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -195,11 +196,11 @@ Reading readDescription(const std::string& text) {
 
 // A value worked out from a point read off only roughly is taken as the nearest half, as a
 // pupil takes 2,985 for 3; from exact points it must come out exactly.
-void expectDetermined(double computed, bool exact, long double expected, const std::string& what) {
+void expectDetermined(double computed, bool exact, Real expected, const std::string& what) {
   if (exact)
     EXPECT_NEAR(computed, static_cast<double>(expected), 1e-9) << what;
   else
-    EXPECT_EQ(std::nearbyint(2 * computed) / 2, static_cast<double>(expected)) << what;
+    EXPECT_EQ(nearbyint(2 * computed) / 2, static_cast<double>(expected)) << what;
 }
 
 // The base as the formula line shows it ("y = a·\(1~3\)^{x/d}").
@@ -243,22 +244,22 @@ TEST(GraphReadingExercises, DescriptionNamesOnlyWhatIsReadOffAndEnoughToSolve) {
       }
       for (const auto& p : reading.points)
         if (p.exact) {
-          EXPECT_EQ(std::fmod(2 * p.x, 1.0), 0) << "on a grid line";
-          EXPECT_EQ(std::fmod(2 * p.y, 1.0), 0) << "on a grid line";
+          EXPECT_EQ(fmod(2 * p.x, 1.0), 0) << "on a grid line";
+          EXPECT_EQ(fmod(2 * p.y, 1.0), 0) << "on a grid line";
         }
 
       // The worked solution reads off nothing the pupil is not told.
       for (const GraphPoint& s : workedSolution(*problem).readOffPoints) {
         bool found = false;
         for (const auto& p : reading.points)
-          found = found || (std::fabs(p.x - s.x) < 1e-9 &&
-                            std::fabs(p.y - s.y) < (p.exact ? 1e-9 : 0.005 + 1e-9));
+          found = found ||
+                  (fabs(p.x - s.x) < 1e-9 && fabs(p.y - s.y) < (p.exact ? 1e-9 : 0.005 + 1e-9));
         EXPECT_TRUE(found) << "read off in the solution: (" << s.x << "|" << s.y << ")";
       }
 
       // Work the answers out from the description alone.
-      const long double first = *readDecimalText(problem->answerValues[0]);
-      const long double second = *readDecimalText(problem->answerValues[1]);
+      const Real first = *readDecimalText(problem->answerValues[0]);
+      const Real second = *readDecimalText(problem->answerValues[1]);
       std::optional<ListedPoint> atZero;
       for (const auto& p : reading.points)
         if (p.x == 0 && p.exact) atZero = p;
@@ -269,7 +270,7 @@ TEST(GraphReadingExercises, DescriptionNamesOnlyWhatIsReadOffAndEnoughToSolve) {
         for (const auto& p : reading.points) {
           if (p.x == 0) continue;
           ++others;
-          expectDetermined(std::pow(p.y / atZero->y, 1 / p.x), p.exact, second, "b");
+          expectDetermined(pow(p.y / atZero->y, 1 / p.x), p.exact, second, "b");
         }
       } else if (kind == 2) {  // y = ±b^x + c
         const double sign = problem->formula1.find("= -") != std::string::npos ? -1 : 1;
@@ -282,7 +283,7 @@ TEST(GraphReadingExercises, DescriptionNamesOnlyWhatIsReadOffAndEnoughToSolve) {
         for (const auto& p : reading.points) {
           if (p.x == 0) continue;
           ++others;
-          expectDetermined(std::pow((p.y - c) / sign, 1 / p.x), p.exact, first, "b");
+          expectDetermined(pow((p.y - c) / sign, 1 / p.x), p.exact, first, "b");
         }
       } else {  // y = a·base^(x/d)
         ASSERT_TRUE(atZero) << "a is read at x = 0";
@@ -291,7 +292,7 @@ TEST(GraphReadingExercises, DescriptionNamesOnlyWhatIsReadOffAndEnoughToSolve) {
         for (const auto& p : reading.points) {
           if (p.x == 0) continue;
           ++others;
-          expectDetermined(p.x * std::log(base) / std::log(p.y / atZero->y), p.exact, second, "d");
+          expectDetermined(p.x * log(base) / log(p.y / atZero->y), p.exact, second, "d");
         }
       }
       EXPECT_GE(others, 1) << "a second point for the second answer";

@@ -6,6 +6,7 @@
 #include "fake_canvas.h"
 #include "graph/koordinatensystem.h"
 #include "graph/pixel_conversion.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(PixelConversion, RoundsTiesToEvenAndCutsTowardZero) {
   EXPECT_EQ(truncToPixel(18.708L), 18);
   EXPECT_EQ(truncToPixel(-11.9L), -11);
   EXPECT_EQ(truncToPixel(1e30L), 1000000);
-  EXPECT_EQ(roundToPixel(-std::numeric_limits<long double>::infinity()), -1000000);
+  EXPECT_EQ(roundToPixel(-std::numeric_limits<Real>::infinity()), -1000000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/real.h"
 #include "scripted_random.h"
 
 namespace {
@@ -96,12 +97,11 @@ TEST(MakeEquation, SeededDrawsAreConsistent) {
     ASSERT_LE(eq.exponent, 6);
     ASSERT_GT(eq.base.value, 0);
     ASSERT_NE(eq.base.value, 1);
-    const long double expected = std::pow(eq.base.value, static_cast<long double>(eq.exponent));
+    const Real expected = pow(eq.base.value, static_cast<Real>(eq.exponent));
     ASSERT_NEAR(static_cast<double>(eq.power.value / expected), 1.0, 1e-12);
     if (eq.power.denominator >= 2) {
       ASSERT_GT(eq.power.numerator, 0);
-      const long double fraction =
-          static_cast<long double>(eq.power.numerator) / eq.power.denominator;
+      const Real fraction = static_cast<Real>(eq.power.numerator) / eq.power.denominator;
       ASSERT_NEAR(static_cast<double>(fraction / expected), 1.0, 1e-12);
     }
   }

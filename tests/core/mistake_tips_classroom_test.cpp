@@ -12,6 +12,7 @@
 #include "helps/mistake_tips.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
@@ -24,14 +25,14 @@ template <class F>
 const F& facts(const TProblem& p) {
   return std::get<F>(p.facts.numbers);
 }
-long double expected(const TProblem& p, std::size_t box) {
+Real expected(const TProblem& p, std::size_t box) {
   return *readDecimalText(p.answerValues[box]);
 }
-long double fraction(const TNumber& n) {
-  return static_cast<long double>(n.numerator) / n.denominator;
+Real fraction(const TNumber& n) {
+  return static_cast<Real>(n.numerator) / n.denominator;
 }
-std::optional<Typed> one(long double x) {
-  if (!std::isfinite(x)) return std::nullopt;
+std::optional<Typed> one(Real x) {
+  if (!isfinite(x)) return std::nullopt;
   return Typed{roundedText(x)};
 }
 bool asksSpan(const DecayFacts& d) {
@@ -86,7 +87,7 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& d = facts<DecayFacts>(p);
        if (d.halfLifeGiven || !asksSpan(d)) return std::nullopt;
-       const long double periods = expected(p, 0) / d.decreaseSpan.value;
+       const Real periods = expected(p, 0) / d.decreaseSpan.value;
        return one(d.decreaseSpan.value / periods);
      },
      "Geteilt statt multipliziert?"},
@@ -94,8 +95,8 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& d = facts<DecayFacts>(p);
        if (d.halfLifeGiven || d.question != DecayQuestion::PercentLost) return std::nullopt;
-       const long double left = 1 - d.decrease.value / 100;
-       return one(100 * (1 - std::pow(left, d.decreaseSpan.value / d.span.value)));
+       const Real left = 1 - d.decrease.value / 100;
+       return one(100 * (1 - pow(left, d.decreaseSpan.value / d.span.value)));
      },
      "Strecke und Teilstrecke vertauscht?"},
     {"warming: the difference typed with its minus sign", 13, 4000,
@@ -113,30 +114,30 @@ const Case kCases[] = {
        if (c.halvingGiven || c.decrease.value != 60 ||
            c.question != CoolingQuestion::TemperatureAfter)
          return std::nullopt;
-       const long double T0 = c.start.value;
-       const long double Tu = c.surroundings.value;
-       return one(Tu + (T0 - Tu) * std::pow(0.6L, c.span.value / c.minutes.value));
+       const Real T0 = c.start.value;
+       const Real Tu = c.surroundings.value;
+       return one(Tu + (T0 - Tu) * pow(Real(0.6L), c.span.value / c.minutes.value));
      },
      "Der Faktor ist der Anteil, der bleibt"},
     {"decay: 5/8 left computed with 3/8", 4, 4000,
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& d = facts<DecayFacts>(p);
        if (d.question != DecayQuestion::SpanUntilFraction) return std::nullopt;
-       return one(d.halfLife * std::log(1 - fraction(d.share)) / std::log(0.5L));
+       return one(d.halfLife * log(1 - fraction(d.share)) / log(Real(0.5L)));
      },
      "Abnahme und verbleibenden Anteil verwechselt?"},
     {"air pressure with 1,12 instead of 0,88", 11, 4000,
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& f = facts<PressureFacts>(p);
        if (f.body != 0 || f.question != PressureQuestion::PressureAt) return std::nullopt;
-       return one(1013 * std::pow(1.12L, f.height.value));
+       return one(1013 * pow(Real(1.12L), f.height.value));
      },
      "Der Druck fällt: Bei 12 % Abnahme je km ist der Faktor 0,88"},
     {"air pressure: lg of the share over ln 0,88", 11, 4000,
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& f = facts<PressureFacts>(p);
        if (f.body != 0 || f.question != PressureQuestion::HeightForShare) return std::nullopt;
-       return one(std::log10(fraction(f.share)) / std::log(0.88L));
+       return one(log10(fraction(f.share)) / log(Real(0.88L)));
      },
      "lg und ln gemischt?"},
     {"Titan: the same drop in hPa every km", 11, 4000,
@@ -164,7 +165,7 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& f = facts<IntersectionFacts>(p);
        if (f.question != IntersectionQuestion::XAxis) return std::nullopt;
-       const long double x = std::log(-f.c.value / f.a.value) / std::log(f.b.value) + f.s.value;
+       const Real x = log(-f.c.value / f.a.value) / log(f.b.value) + f.s.value;
        return Typed{roundedText(x), "0"};
      },
      "Vorzeichen der Verschiebung?"},
@@ -172,7 +173,7 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& f = facts<IntersectionFacts>(p);
        if (f.question != IntersectionQuestion::YAxis) return std::nullopt;
-       return Typed{"0", roundedText(f.a.value * std::pow(f.b.value, f.s.value))};
+       return Typed{"0", roundedText(f.a.value * pow(f.b.value, f.s.value))};
      },
      "Die Zahl am Ende vergessen?"},
     {"two graphs: the base ratio upside down", 14, 4000,
@@ -180,9 +181,9 @@ const Case kCases[] = {
        const auto& f = facts<IntersectionFacts>(p);
        if (f.question != IntersectionQuestion::TwoGraphs) return std::nullopt;
        // a·b^(x+s) = a2·b2^(x+s2)  ->  (b2/b)^x = a·b^s / (a2·b2^s2), with b/b2 taken instead.
-       const long double right = f.a.value * std::pow(f.b.value, f.s.value) /
-                                 (f.a2.value * std::pow(f.b2.value, f.s2.value));
-       const long double x = std::log(right) / std::log(f.b.value / f.b2.value);
+       const Real right =
+           f.a.value * pow(f.b.value, f.s.value) / (f.a2.value * pow(f.b2.value, f.s2.value));
+       const Real x = log(right) / log(f.b.value / f.b2.value);
        return Typed{roundedText(x), p.answerValues[1]};
      },
      "Quotient umgedreht?"},
@@ -190,8 +191,7 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& i = facts<InterestFacts>(p);
        if (i.question != InterestQuestion::Rate) return std::nullopt;
-       const long double rate =
-           100 * (std::pow(i.end.value / i.start.value, 1 / i.years.value) - 1);
+       const Real rate = 100 * (pow(i.end.value / i.start.value, 1 / i.years.value) - 1);
        return one(rate);
      },
      "Richtig gerechnet, aber der Endbetrag im Text ist gerundet: Der Zinssatz"},
@@ -199,7 +199,7 @@ const Case kCases[] = {
      [](const TProblem& p) -> std::optional<Typed> {
        const auto& i = facts<InterestFacts>(p);
        if (i.question != InterestQuestion::Years) return std::nullopt;
-       return one(std::log(i.end.value / i.start.value) / std::log(1 + i.rate.value / 100));
+       return one(log(i.end.value / i.start.value) / log(1 + i.rate.value / 100));
      },
      "Richtig gerechnet, aber der Endbetrag im Text ist gerundet: Die Anzahl der Jahre"},
 };

@@ -17,12 +17,13 @@
 #include "helps/mistake_catalogue.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
-std::vector<long double> expectedOf(const TProblem& problem) {
-  std::vector<long double> values;
+std::vector<Real> expectedOf(const TProblem& problem) {
+  std::vector<Real> values;
   for (const auto& text : problem.answerValues) values.push_back(*readDecimalText(text));
   return values;
 }
@@ -146,10 +147,9 @@ TEST(MistakeCatalogue, EveryEntryGetsItsOwnTipOnRealExercises) {
 }
 
 // A value to the given significant digits, with a decimal comma or point.
-std::string significant(long double x, int digits, char separator) {
+std::string significant(Real x, int digits, char separator) {
   if (x == 0) return "0";
-  const int decimals =
-      std::max(0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+  const int decimals = std::max(0, digits - 1 - static_cast<int>(floor(log10(fabs(x)))));
   std::array<char, 64> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                  static_cast<double>(x), std::chars_format::fixed, decimals)
@@ -160,10 +160,10 @@ std::string significant(long double x, int digits, char separator) {
 }
 
 // The value as a fraction with a denominator up to 1000, when it is one.
-std::optional<std::string> asFraction(long double x) {
+std::optional<std::string> asFraction(Real x) {
   for (long long d = 2; d <= 1000; ++d) {
-    const long double n = std::nearbyint(x * d);
-    if (std::fabs(x * d - n) < 1e-9L * d && std::fmod(n, d) != 0)
+    const Real n = nearbyint(x * d);
+    if (fabs(x * d - n) < 1e-9L * d && fmod(n, d) != 0)
       return decimalText(static_cast<long long>(n)) + "/" + decimalText(d);
   }
   return std::nullopt;
@@ -183,12 +183,12 @@ TEST(MistakeTips, RightAnswersNeverGetATip) {
       for (int digits : {4, 5})
         for (char separator : {',', '.'}) {
           std::vector<std::string> typed;
-          for (long double x : expected) typed.push_back(significant(x, digits, separator));
+          for (Real x : expected) typed.push_back(significant(x, digits, separator));
           forms.push_back(typed);
         }
       std::vector<std::string> rounded;
       std::vector<std::string> fraction;
-      for (long double x : expected) {
+      for (Real x : expected) {
         rounded.push_back(roundedText(x));
         const auto f = asFraction(x);
         fraction.push_back(f.value_or(roundedText(x)));
@@ -248,7 +248,7 @@ TEST(MistakeTips, AcceptedBoxNeverExplainsTheWrongOne) {
     const auto expected = expectedOf(*problem);
     // Right b, a c no mistake gives: far off and never a sign flip.
     const std::vector<std::string> typed = {problem->answerValues[0],
-                                            roundedText(std::fabs(expected[1]) + 100)};
+                                            roundedText(fabs(expected[1]) + 100)};
     EXPECT_FALSE(mistakeTip(*problem, typed)) << seed;
   }
 }
@@ -318,10 +318,10 @@ TEST(MistakeTips, CoarseRoundingAndStrayCharactersInEveryKind) {
       const auto expected = expectedOf(*problem);
       // Two significant digits where that is no longer accepted.
       std::vector<std::string> typed = problem->answerValues;
-      const long double x = expected[0];
+      const Real x = expected[0];
       if (x == 0) continue;
-      const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(x))) - 1);
-      const long double coarse = std::nearbyint(x / unit) * unit;
+      const Real unit = pow(Real(10.0L), floor(log10(fabs(x))) - 1);
+      const Real coarse = nearbyint(x / unit) * unit;
       if (isClose(coarse, x)) continue;
       typed[0] = decimalText(coarse);
       EXPECT_EQ(mistakeTip(*problem, typed), kRoundingTip) << kind << " " << typed[0];
@@ -392,7 +392,7 @@ TEST(NumberAlone, StripsUnitsSignsBlanksAndGrouping) {
 TEST(RoundedTooCoarsely, OnlyARoundingOrCutOfTheExpectedValue) {
   struct Case {
     const char* typed;
-    long double expected;
+    Real expected;
     bool coarse;
   };
   const Case cases[] = {

@@ -9,6 +9,7 @@
 #include "fake_canvas.h"
 #include "graph/koordinatensystem.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::unique_ptr<TProblem> drawKindUntil(int kind, bool (*wanted)(const TProblem&
 struct CurveCase {
   int kind;
   std::vector<std::string> typed;
-  long double factor, base, offset, divisor;
+  Real factor, base, offset, divisor;
 };
 
 // The typed parameters with the exercise's fixed parts: the sign of kind 2 and the base of
@@ -42,7 +43,7 @@ TEST(PupilCurve, TypedParametersWithTheFixedParts) {
   const struct {
     const TProblem* problem;
     std::vector<std::string> typed;
-    long double factor, base, offset, divisor;
+    Real factor, base, offset, divisor;
   } cases[] = {
       {ab.get(), {"-2", "1/2"}, -2, 0.5L, 0, 1},
       {points.get(), {"0,5", "3"}, 0.5L, 3, 0, 1},
@@ -52,10 +53,10 @@ TEST(PupilCurve, TypedParametersWithTheFixedParts) {
   for (const auto& c : cases) {
     const auto curve = pupilCurve(*c.problem, c.typed);
     ASSERT_TRUE(curve) << c.problem->facts.kind;
-    EXPECT_DOUBLE_EQ(curve->factor, c.factor);
-    EXPECT_NEAR(curve->base, c.base, 1e-15L);
-    EXPECT_DOUBLE_EQ(curve->offset, c.offset);
-    EXPECT_DOUBLE_EQ(curve->divisor, c.divisor);
+    EXPECT_DOUBLE_EQ(static_cast<double>(curve->factor), static_cast<double>(c.factor));
+    EXPECT_NEAR(static_cast<double>(curve->base), static_cast<double>(c.base), 1e-15);
+    EXPECT_DOUBLE_EQ(static_cast<double>(curve->offset), static_cast<double>(c.offset));
+    EXPECT_DOUBLE_EQ(static_cast<double>(curve->divisor), static_cast<double>(c.divisor));
     EXPECT_EQ(curve->shift, 0);
   }
 }
@@ -130,8 +131,7 @@ TEST(PupilGraph, TwoPointsShowBothPointsAndThePupilsCurve) {
       EXPECT_LT(cy, 369) << seed;
       bool hit = false;
       for (const auto& r : canvas.lines())
-        if (r.penColor == colors::red && std::abs(r.args[2] - cx) <= 1 &&
-            std::abs(r.args[3] - cy) <= 2)
+        if (r.penColor == colors::red && abs(r.args[2] - cx) <= 1 && abs(r.args[3] - cy) <= 2)
           hit = true;
       EXPECT_TRUE(hit) << seed << " point " << cx << "," << cy;
     }

@@ -1,11 +1,12 @@
 #include "numbers/rounded_text.h"
+#include "numbers/real.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Row {
-  long double value;
+  Real value;
   const char* text;
 };
 

@@ -55,7 +55,7 @@ TEST_P(Soak, EveryExerciseIsCompleteAndItsSolutionChecks) {
     ASSERT_FALSE(problem->taskText.empty());
     for (const auto& value : problem->answerValues) {
       const auto read = readDecimalText(value);
-      ASSERT_TRUE(read && std::isfinite(*read)) << "round " << round << ": \"" << value << '"';
+      ASSERT_TRUE(read && isfinite(*read)) << "round " << round << ": \"" << value << '"';
     }
     if (kind == 14) {
       ASSERT_EQ(problem->graph1 != nullptr, problem->graph2 != nullptr) << "round " << round;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/real.h"
 #include "scripted_random.h"
 
 namespace {
@@ -19,13 +20,13 @@ class RecordingRandom : public Random {
     ranges.push_back(n);
     return script_.below(n);
   }
-  long double real() override { return script_.real(); }
+  Real real() override { return script_.real(); }
 
  private:
   ScriptedRandom script_;
 };
 
-TNumber make(std::int32_t numerator, std::int32_t denominator, long double value) {
+TNumber make(std::int32_t numerator, std::int32_t denominator, Real value) {
   TNumber number;
   number.numerator = numerator;
   number.denominator = denominator;
@@ -33,8 +34,7 @@ TNumber make(std::int32_t numerator, std::int32_t denominator, long double value
   return number;
 }
 
-void expectFields(const TNumber& n, std::int32_t numerator, std::int32_t denominator,
-                  long double value) {
+void expectFields(const TNumber& n, std::int32_t numerator, std::int32_t denominator, Real value) {
   EXPECT_EQ(n.numerator, numerator);
   EXPECT_EQ(n.denominator, denominator);
   EXPECT_DOUBLE_EQ(static_cast<double>(n.value), static_cast<double>(value));
@@ -124,7 +124,7 @@ struct PowerCase {
   int exponent;
   std::int32_t numerator;
   std::int32_t denominator;
-  long double value;
+  Real value;
   const char* text;
   friend void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
 };

@@ -18,6 +18,7 @@
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
 #include "numbers/random.h"
+#include "numbers/real.h"
 #include "scripted_random.h"
 
 namespace word_problem_test {
@@ -41,7 +42,7 @@ class PinnedScript final : public Random {
     expectBound(n);
     return script_.below(n);
   }
-  long double real() override {
+  Real real() override {
     expectBound(0);
     return script_.real();
   }
@@ -66,11 +67,11 @@ class PinnedScript final : public Random {
 
 // The expected text reads back, as check() reads it, to a value within a relative 1e-12 of
 // the value computed another way.
-inline void expectValue(const std::string& text, long double value) {
+inline void expectValue(const std::string& text, Real value) {
   const auto back = readDecimalText(text);
   ASSERT_TRUE(back.has_value()) << '"' << text << '"';
   EXPECT_NEAR(static_cast<double>(*back), static_cast<double>(value),
-              1e-12 * std::fabs(static_cast<double>(value)))
+              1e-12 * fabs(static_cast<double>(value)))
       << '"' << text << '"';
 }
 
@@ -94,7 +95,7 @@ struct ExerciseCase {
   std::vector<Pick> picks;
   std::string taskText;
   std::string label;
-  long double value;
+  Real value;
   const char* exactText = nullptr;
   const char* textStart = nullptr;
   friend void PrintTo(const ExerciseCase& c, std::ostream* os) { *os << c.name; }
@@ -130,7 +131,7 @@ inline void expectSoundExercises(Generator create, std::uint64_t seed, int count
     ASSERT_EQ(problem->answerValues.size(), 1u);
     const auto value = readDecimalText(problem->answerValues[0]);
     ASSERT_TRUE(value.has_value()) << problem->taskText << " -> " << problem->answerValues[0];
-    ASSERT_TRUE(std::isfinite(*value)) << problem->taskText;
+    ASSERT_TRUE(isfinite(*value)) << problem->taskText;
   }
 }
 

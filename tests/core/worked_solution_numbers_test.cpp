@@ -15,6 +15,7 @@
 #include "exercise/solutions/step_text.h"
 #include "exercise/solutions/worked_solution.h"
 #include "fake_host.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class MarkupValue {
  public:
   explicit MarkupValue(std::string text) : s_(std::move(text)) {}
 
-  std::optional<long double> read() {
+  std::optional<Real> read() {
     const auto v = sum();
     skipBlanks();
     if (!ok_ || pos_ != s_.size()) return std::nullopt;
@@ -42,12 +43,12 @@ class MarkupValue {
     pos_ += token.size();
     return true;
   }
-  long double fail() {
+  Real fail() {
     ok_ = false;
     return 0;
   }
-  long double sum() {
-    long double v = product();
+  Real sum() {
+    Real v = product();
     while (ok_) {
       if (take("+"))
         v += product();
@@ -58,8 +59,8 @@ class MarkupValue {
     }
     return v;
   }
-  long double product() {
-    long double v = unary();
+  Real product() {
+    Real v = unary();
     while (ok_) {
       if (take("·"))
         v *= unary();
@@ -70,34 +71,34 @@ class MarkupValue {
     }
     return v;
   }
-  long double unary() {
+  Real unary() {
     if (take("-")) return -unary();
-    long double v = fraction();
+    Real v = fraction();
     if (take("^")) {
-      const long double e = take("{") ? closedBy("}") : primary();
-      v = std::pow(v, e);
+      const Real e = take("{") ? closedBy("}") : primary();
+      v = pow(v, e);
     }
     return v;
   }
-  long double fraction() {
-    long double v = primary();
+  Real fraction() {
+    Real v = primary();
     if (take("~")) v /= primary();
     return v;
   }
-  long double closedBy(const std::string& closer) {
-    const long double v = sum();
+  Real closedBy(const std::string& closer) {
+    const Real v = sum();
     if (!take(closer)) return fail();
     return v;
   }
-  long double primary() {
+  Real primary() {
     if (!ok_) return 0;
     if (take("\\(")) return closedBy("\\)");
     if (take("{")) return closedBy("}");
     if (take("\\sqrt")) {
       if (!take("{")) return fail();
-      return std::sqrt(closedBy("}"));
+      return sqrt(closedBy("}"));
     }
-    if (take("ln")) return std::log(primary());
+    if (take("ln")) return log(primary());
     skipBlanks();
     const std::size_t start = pos_;
     while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) ||
@@ -216,12 +217,12 @@ TEST_P(WorkedSolutionNumbers, EqualsIsExactAndApproximatelyRoundsCorrectly) {
           }
           if (!left || !right) continue;
           ++links;
-          const long double scale = std::max(1.0L, std::fabs(*left));
+          const Real scale = std::max(Real(1.0L), fabs(*left));
           if (link.relation == "=") {
-            EXPECT_LE(std::fabs(*left - *right), 1e-9L * scale) << where;
+            EXPECT_LE(fabs(*left - *right), 1e-9L * scale) << where;
           } else {
-            const long double unit = std::pow(10.0L, -shownDigits(link.right).decimals);
-            EXPECT_LE(std::fabs(*left - *right), unit / 2 + 1e-9L * scale) << where;
+            const Real unit = pow(Real(10.0L), -shownDigits(link.right).decimals);
+            EXPECT_LE(fabs(*left - *right), unit / 2 + 1e-9L * scale) << where;
           }
         }
       }
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, WorkedSolutionNumbers, testing::Range(1, kKi
 TEST(WorkedSolutionNumbers, ReadsTheMarkupItChecks) {
   struct Case {
     const char* markup;
-    std::optional<long double> value;
+    std::optional<Real> value;
   };
   const Case cases[] = {
       {"3 : \\(-1,5\\)", -2},          {"\\(1~2\\)^{3 : 3}", 0.5L},

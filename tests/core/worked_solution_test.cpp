@@ -11,6 +11,7 @@
 #include "exercise/solutions/worked_solution.h"
 #include "formula/parse_formula.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-long double valueOf(const TExpoFunction& f, long double x) {
-  const long double divisor = f.divisor == 0 ? 1 : f.divisor;
-  return f.factor * std::pow(f.base, (x - f.shift) / divisor) + f.offset;
+Real valueOf(const TExpoFunction& f, Real x) {
+  const Real divisor = f.divisor == 0 ? 1 : f.divisor;
+  return f.factor * pow(f.base, (x - f.shift) / divisor) + f.offset;
 }
 
 // Which variant of its kind an exercise is, so that the seeded search can show it met them
@@ -113,10 +114,11 @@ TEST_P(WorkedSolutionTable, EndsInTheExpectedAnswersWithCleanMarkup) {
     EXPECT_GE(solution.steps.back().answer, 0) << where;
     if (problem->graph1) {
       for (const GraphPoint& p : solution.readOffPoints) {
-        const long double y = valueOf(*problem->graph1, p.x);
-        const long double y2 = problem->graph2 ? valueOf(*problem->graph2, p.x) : y;
-        EXPECT_NEAR(p.y, y, 1e-9) << where;
-        EXPECT_NEAR(p.y, y2, 1e-6) << where;  // the intersection lies on both curves
+        const Real y = valueOf(*problem->graph1, p.x);
+        const Real y2 = problem->graph2 ? valueOf(*problem->graph2, p.x) : y;
+        EXPECT_NEAR(p.y, static_cast<double>(y), 1e-9) << where;
+        // The intersection lies on both curves.
+        EXPECT_NEAR(p.y, static_cast<double>(y2), 1e-6) << where;
         EXPECT_TRUE(p.y >= -4 && p.y < 5.8 && p.x >= -6 && p.x <= 6) << where;
       }
     } else {
@@ -185,7 +187,7 @@ TEST(WorkedSolution, GraphReadingPrefersAPointOnTheGrid) {
 // The second point is read where the graph passes a grid point (the grid has half units) if
 // it passes one at x = 1 or x = -1 inside the picture.
 TEST(WorkedSolution, GraphKindsReadOnTheGridWhereTheyCan) {
-  auto onGrid = [](double y) { return std::fabs(2 * y - std::nearbyint(2 * y)) < 1e-9; };
+  auto onGrid = [](double y) { return fabs(2 * y - nearbyint(2 * y)) < 1e-9; };
   auto inPicture = [](double y) { return y >= -3.5 && y <= 5.5; };
   SeededRandom random(31);
   for (int kind : {1, 2}) {
@@ -195,7 +197,7 @@ TEST(WorkedSolution, GraphKindsReadOnTheGridWhereTheyCan) {
       const WorkedSolution solution = workedSolution(*problem);
       ASSERT_EQ(solution.readOffPoints.size(), 2u);
       const GraphPoint read = solution.readOffPoints[1];
-      const double other = valueOf(*problem->graph1, -read.x);
+      const auto other = static_cast<double>(valueOf(*problem->graph1, -read.x));
       if (!onGrid(read.y)) {
         ++offGrid;
         EXPECT_FALSE(inPicture(other) && onGrid(other))

@@ -11,6 +11,7 @@
 
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
+#include "numbers/real.h"
 #include "qt_canvas.h"
 
 namespace {
@@ -47,14 +48,14 @@ std::string label(int value) {
 const double kPerPixel = 0.5 / kGrid;
 
 int rowOf(double y) {
-  const long double pixels = std::nearbyint(static_cast<long double>(y) / kPerPixel);
+  const Real pixels = nearbyint(static_cast<Real>(y) / kPerPixel);
   if (pixels > kHeight || pixels < -kHeight) return -1;  // far off the image either way
   return kOriginY - static_cast<int>(pixels);
 }
 
 // The row the curve y(x) is drawn at in a column.
 int rowAt(int column, double (*curve)(double)) {
-  return rowOf(curve((static_cast<long double>(column) - kOriginX) * kPerPixel));
+  return rowOf(curve(static_cast<double>((static_cast<Real>(column) - kOriginX) * kPerPixel)));
 }
 
 bool isInk(QRgb pixel) {
@@ -187,10 +188,10 @@ TEST_F(GraphPixels, EveryLabelLeavesInkAndTheOriginHasNone) {
 }
 
 double powerOfTwo(double x) {
-  return std::pow(2.0, x);
+  return pow(2.0, x);
 }
 double powerOfTwoShifted(double x) {
-  return std::pow(2.0, x - 1);
+  return pow(2.0, x - 1);
 }
 
 TEST_F(GraphPixels, TwoToTheXPassesThroughItsPoints) {
@@ -268,13 +269,14 @@ TEST_F(GraphPixels, SteepAndExtremeCurvesDrawTheirVisiblePart) {
     double a = static_cast<double>(c.function.factor);
     double b = static_cast<double>(c.function.base);
     if (c.function.divisor != 0 && c.function.divisor != 1)
-      b = std::pow(static_cast<long double>(b), 1 / c.function.divisor);
-    if (c.function.shift != 0) a = a * std::pow(static_cast<long double>(b), -c.function.shift);
+      b = static_cast<double>(pow(static_cast<Real>(b), 1 / c.function.divisor));
+    if (c.function.shift != 0)
+      a = static_cast<double>(a * pow(static_cast<Real>(b), -c.function.shift));
     int inside = 0;
     for (int i = 0; i < kWidth; ++i) {
-      const double x = (static_cast<long double>(i) - kOriginX) * kPerPixel;
-      const double y = a * std::pow(static_cast<long double>(b), static_cast<long double>(x)) +
-                       static_cast<double>(c.function.offset);
+      const auto x = static_cast<double>((static_cast<Real>(i) - kOriginX) * kPerPixel);
+      const auto y = static_cast<double>(a * pow(static_cast<Real>(b), static_cast<Real>(x)) +
+                                         static_cast<double>(c.function.offset));
       const int row = rowOf(y);
       if (row < 0 || row >= kHeight) continue;
       ++inside;

@@ -18,6 +18,7 @@
 #include "fake_canvas.h"
 #include "fake_host.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "qt_edit_box.h"
 #include "session/exercise_session.h"
 #include "tform1.h"
@@ -216,7 +217,7 @@ class Monkey : public testing::Test {
   QString answerVariant(int i) {
     const std::string& expected = model.expected[static_cast<std::size_t>(i)];
     QString text = QString::fromStdString(expected);
-    const long double value = readDecimalText(expected).value_or(0);
+    const Real value = readDecimalText(expected).value_or(0);
     switch (monkey.below(7)) {
       case 0:
       case 1:

@@ -1,4 +1,5 @@
 #include "scripted_random.h"
+#include "numbers/real.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ int ScriptedRandom::below(int n) {
   return d.integer;
 }
 
-long double ScriptedRandom::real() {
+Real ScriptedRandom::real() {
   if (next_ >= draws_.size()) {
     ADD_FAILURE() << "script ran dry at draw " << next_ + 1 << " (a real)";
     return 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 // A random source that hands out given values in order. A test fails when a value is not
 // below the requested n, when the script runs dry, when a real is asked where an integer is
@@ -13,7 +14,7 @@ class ScriptedRandom : public Random {
  public:
   struct Draw {
     Draw(int value) : integer(value) {}  // NOLINT: scripts read best as plain numbers
-    static Draw real(long double value) {
+    static Draw real(Real value) {
       Draw d(0);
       d.isReal = true;
       d.realValue = value;
@@ -21,7 +22,7 @@ class ScriptedRandom : public Random {
     }
     int integer = 0;
     bool isReal = false;
-    long double realValue = 0;
+    Real realValue = 0;
   };
 
   ScriptedRandom(std::initializer_list<Draw> draws) : draws_(draws) {}
@@ -30,7 +31,7 @@ class ScriptedRandom : public Random {
 
   void append(std::initializer_list<Draw> draws) { draws_.insert(draws_.end(), draws); }
   int below(int n) override;
-  long double real() override;
+  Real real() override;
   std::size_t remaining() const { return draws_.size() - next_; }
   // Forgets the draws not yet made, so that the destructor does not complain about them.
   void dropRest() { next_ = draws_.size(); }
@@ -41,6 +42,6 @@ class ScriptedRandom : public Random {
 };
 
 // Shorthand for a scripted real draw.
-inline ScriptedRandom::Draw R(long double value) {
+inline ScriptedRandom::Draw R(Real value) {
   return ScriptedRandom::Draw::real(value);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ bool parseAnswer(std::string_view text, double& value) {
   return parseVisibleAnswer(withoutInvisibles(text), value);
 }
 
-bool isClose(long double answer, long double expected) {
+bool isClose(Real answer, Real expected) {
   if (answer == 0) return expected == 0;
-  return std::fabs((answer - expected) / answer) < 0.001L;
+  return fabs((answer - expected) / answer) < 0.001L;
 }
 
 AnswerResult judgeAnswer(std::string_view typed, std::string_view expectedText) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/real.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,7 @@ std::string withoutInvisibles(std::string_view text);
 bool hasDirectionControls(std::string_view text);
 // Relative error measured against the pupil's answer, strictly below 0.001; an answer of
 // exactly zero is close only to exactly zero.
-bool isClose(long double answer, long double expected);
+bool isClose(Real answer, Real expected);
 // Reads the typed text with parseAnswer and compares it with the expected decimal text by
 // isClose. An expected text that does not read back counts the answer wrong.
 AnswerResult judgeAnswer(std::string_view typed, std::string_view expectedText);

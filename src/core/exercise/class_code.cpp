@@ -62,11 +62,12 @@ std::string classCodeText(ClassCode code) {
     values[static_cast<std::size_t>(i)] = static_cast<int>(number % kRadix);
     number /= kRadix;
   }
-  // The check value c at weight 10 must cancel the rest: 10 * c = -rest (mod 31), and
-  // 10 * 28 = 280 = 9 * 31 + 1, so 28 is the inverse of 10.
+  // The check value c at weight 10 must bring the sum to the version: 10 * c = version - rest
+  // (mod 31), and 10 * 28 = 280 = 9 * 31 + 1, so 28 is the inverse of 10.
   constexpr int kInverseOfLastWeight = 28;
   static_assert((kLength * kInverseOfLastWeight) % kRadix == 1);
-  values[kDataLength] = (kRadix - checkValue(values)) * kInverseOfLastWeight % kRadix;
+  values[kDataLength] =
+      (kRadix + kClassCodeVersion - checkValue(values)) * kInverseOfLastWeight % kRadix;
 
   std::string text;
   for (int i = 0; i < kLength; ++i) {
@@ -103,17 +104,32 @@ std::string normalizedClassCodeInput(std::string_view text) {
   return result;
 }
 
-std::optional<ClassCode> readClassCode(std::string_view input) {
-  const std::string text = normalizedClassCodeInput(input);
-  std::array<int, kLength> values{};
+namespace {
+
+// The weighted sum of a text of ten code characters, or -1 when it is no such text.
+int checkOfText(std::string_view text, std::array<int, kLength>& values) {
   int count = 0;
   for (const char c : text) {
     if (c == '-' || c == ' ') continue;
     const int value = valueOf(c);
-    if (value < 0 || count == kLength) return std::nullopt;
+    if (value < 0 || count == kLength) return -1;
     values[static_cast<std::size_t>(count++)] = value;
   }
-  if (count != kLength || checkValue(values) != 0) return std::nullopt;
+  return count == kLength ? checkValue(values) : -1;
+}
+
+}  // namespace
+
+bool isClassCodeOfOtherVersion(std::string_view input) {
+  std::array<int, kLength> values{};
+  const int check = checkOfText(normalizedClassCodeInput(input), values);
+  return check >= 0 && check < kClassCodeVersion;
+}
+
+std::optional<ClassCode> readClassCode(std::string_view input) {
+  std::array<int, kLength> values{};
+  if (checkOfText(normalizedClassCodeInput(input), values) != kClassCodeVersion)
+    return std::nullopt;
 
   std::uint64_t number = 0;
   for (int i = 0; i < kDataLength; ++i)

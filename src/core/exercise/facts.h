@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 // The numbers an exercise was made from, as its generator drew them, so that helps (worked
@@ -10,37 +11,37 @@
 // shown or changes what the exercise looks like.
 //
 // A TNumber is kept where the number appears in a text, so that it can be written again in the
-// same form (a fraction stays a fraction); derived values are plain long doubles. Fields a
+// same form (a fraction stays a fraction); derived values are plain Reals. Fields a
 // variant does not use keep their default (a zero TNumber).
 
 // Kind 1: y = a·b^x.
 struct GraphABFacts {
-  long double a = 0;
-  long double b = 0;
+  Real a = 0;
+  Real b = 0;
 };
 
 // Kind 2: y = sign·b^x + c; the sign is shown in the formula, b and c are asked.
 struct GraphBCFacts {
-  long double sign = 1;  // +1 or -1
-  long double b = 0;
-  long double c = 0;
+  Real sign = 1;  // +1 or -1
+  Real b = 0;
+  Real c = 0;
 };
 
 // Kind 3: y = a·base^(x/d); the base is shown in the formula, a and d are asked.
 struct GraphADFacts {
-  long double a = 0;
+  Real a = 0;
   TNumber base;  // "2", "1~2", "1~3", "3" or "0,5"
-  long double d = 0;
+  Real d = 0;
 };
 
 // Kind 5: y = a·b^x through P(x1|y1) and Q(x2|y2); a and b are asked.
 struct TwoPointsFacts {
-  long double a = 0;
-  long double b = 0;
-  long double x1 = 0;
-  long double y1 = 0;
-  long double x2 = 0;
-  long double y2 = 0;
+  Real a = 0;
+  Real b = 0;
+  Real x1 = 0;
+  Real y1 = 0;
+  Real x2 = 0;
+  Real y2 = 0;
 };
 
 // Kind 6: power = base^x, solved without a calculator; x = exponent.
@@ -89,15 +90,15 @@ struct DecayFacts {
   // percent smaller after decreaseSpan.
   TNumber drawnHalfLife;
   bool halfLifeGiven = true;
-  TNumber decrease;          // percent
-  TNumber decreaseSpan;      // minutes or km
-  long double halfLife = 0;  // T, the one every answer is computed with
-  TNumber span;              // drawn for every question; stated in the first two only
-  TNumber amount;            // AmountAfter
-  TNumber before;            // SpanBetween
-  TNumber after;             // SpanBetween
-  TNumber percent;           // SpanUntilPercent (left) and SpanUntilLost (lost)
-  TNumber share;             // SpanUntilFraction: a proper fraction
+  TNumber decrease;      // percent
+  TNumber decreaseSpan;  // minutes or km
+  Real halfLife = 0;     // T, the one every answer is computed with
+  TNumber span;          // drawn for every question; stated in the first two only
+  TNumber amount;        // AmountAfter
+  TNumber before;        // SpanBetween
+  TNumber after;         // SpanBetween
+  TNumber percent;       // SpanUntilPercent (left) and SpanUntilLost (lost)
+  TNumber share;         // SpanUntilFraction: a proper fraction
 };
 
 // Kind 10: compound interest, growth = (1 + rate/100)^years.
@@ -106,7 +107,7 @@ struct InterestFacts {
   InterestQuestion question = InterestQuestion::FinalAmount;
   TNumber years;
   TNumber rate;  // percent per year
-  long double growth = 0;
+  Real growth = 0;
   // The amounts at the start and at the end. The one stated is the one drawn (for Rate and
   // Years the end is the start times growth rounded to whole euros); the one asked holds the
   // unrounded answer (FinalAmount: end; StartAmount: start). For Rate and Years the answer is
@@ -138,9 +139,9 @@ struct CoolingFacts {
   TNumber minutes;           // the span of the stated halving or decrease
   bool halvingGiven = true;  // else the difference decreases by decrease percent in minutes
   TNumber decrease;          // percent
-  long double halfLife = 0;  // minutes
+  Real halfLife = 0;         // minutes
   TNumber span;              // TemperatureAfter: minutes
-  long double target = 0;    // TimeUntil: whole °C
+  Real target = 0;           // TimeUntil: whole °C
 };
 
 // Kind 14: y = a·b^(x + s) + c. YAxis asks (0|a·b^s + c); XAxis asks where it meets y = 0

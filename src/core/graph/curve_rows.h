@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "graph/pixel_conversion.h"
+#include "numbers/real.h"
 
 // The whole number of y steps that a * b^x + c lies from the x axis, for one curve at many x.
-// The classic rule works in long double: a * powl(b, x) + c, stored as a double, divided by the
+// The classic rule works in Real: a * powl(b, x) + c, stored as a double, divided by the
 // step and rounded to the nearest whole number. powl on the x87 unit is slow, and a curve needs
 // one per column, so each row is first estimated in double precision; the estimate is used only
 // where a generous bound on its error cannot reach the rounding boundary, which leaves the exact
@@ -13,28 +14,27 @@
 class CurveRows {
  public:
   CurveRows(double a, double b, double c, double yPerPixel)
-      : a_(a), b_(b), c_(c), yPerPixel_(yPerPixel), logB_(std::log(b)) {}
+      : a_(a), b_(b), c_(c), yPerPixel_(yPerPixel), logB_(log(b)) {}
 
   int operator()(double x) const {
     const double exponent = x * logB_;
-    const double product = a_ * std::exp(exponent);
+    const double product = a_ * exp(exponent);
     const double y = product + c_;
     const double steps = y / yPerPixel_;
-    if (std::isfinite(steps) && std::abs(steps) < kFastLimit) {
+    if (isfinite(steps) && abs(steps) < kFastLimit) {
       // Far above the few double roundings the estimate and the classic value may differ by.
       const double bound =
-          (std::abs(product) * (std::abs(exponent) + 4) + std::abs(c_) + std::abs(y)) /
-          std::abs(yPerPixel_) * 0x1p-40;
-      const double below = std::floor(steps);
+          (abs(product) * (abs(exponent) + 4) + abs(c_) + abs(y)) / abs(yPerPixel_) * 0x1p-40;
+      const double below = floor(steps);
       const double fraction = steps - below;
-      if (std::abs(fraction - 0.5) > bound) return static_cast<int>(below) + (fraction > 0.5);
+      if (abs(fraction - 0.5) > bound) return static_cast<int>(below) + (fraction > 0.5);
     }
     return exact(x);
   }
 
   int exact(double x) const {
-    const double y = a_ * std::pow(static_cast<long double>(b_), static_cast<long double>(x)) + c_;
-    return roundToPixel(static_cast<long double>(y) / yPerPixel_);
+    const auto y = static_cast<double>(a_ * pow(static_cast<Real>(b_), static_cast<Real>(x)) + c_);
+    return roundToPixel(static_cast<Real>(y) / yPerPixel_);
   }
 
  private:

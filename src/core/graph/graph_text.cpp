@@ -4,21 +4,22 @@
 #include <cmath>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
 // " + 2" or " - 2"; nothing for zero.
-std::string signedTerm(long double value) {
+std::string signedTerm(Real value) {
   if (value == 0) return {};
-  return (value > 0 ? " + " : " - ") + roundedText(std::fabs(value));
+  return (value > 0 ? " + " : " - ") + roundedText(fabs(value));
 }
 
 }  // namespace
 
 std::string axesText(const Tkoordinatensystem& axes) {
   const GridRange r = gridRange(axes);
-  const auto text = [](double value) { return decimalText(static_cast<long double>(value)); };
+  const auto text = [](double value) { return decimalText(static_cast<Real>(value)); };
   return "Koordinatensystem, x von " + text(r.xMin) + " bis " + text(r.xMax) + ", y von " +
          text(r.yMin) + " bis " + text(r.yMax);
 }
@@ -46,14 +47,14 @@ namespace {
 constexpr std::size_t kMostPoints = 6;
 
 bool samePoint(const CurvePoint& p, const CurvePoint& q) {
-  return std::fabs(p.x - q.x) < 1e-9 && std::fabs(p.y - q.y) < 1e-9;
+  return fabs(p.x - q.x) < 1e-9 && fabs(p.y - q.y) < 1e-9;
 }
 
 std::string coordinateText(double value, double step) {
   // Adding zero turns a rounded -0 into 0.
-  const long double v = value;
-  if (onGridLine(v, step)) return decimalText(std::nearbyint(v / step) * step + 0.0L);
-  return decimalText(std::nearbyint(v * 100) / 100 + 0.0L);
+  const Real v = value;
+  if (onGridLine(v, step)) return decimalText(nearbyint(v / step) * step + 0.0L);
+  return decimalText(nearbyint(v * 100) / 100 + 0.0L);
 }
 
 std::string pointText(const CurvePoint& p, const GridRange& range) {
@@ -71,14 +72,13 @@ std::string listText(const std::vector<CurvePoint>& points, const GridRange& ran
 }
 
 // The growth of the exponent with x: positive when base^exponent grows to the right.
-long double exponentGrowth(const TExpoFunction& function) {
-  const long double divisor =
-      function.divisor != 0 && function.divisor != 1 ? function.divisor : 1.0L;
-  return std::log(function.base) / divisor;
+Real exponentGrowth(const TExpoFunction& function) {
+  const Real divisor = function.divisor != 0 && function.divisor != 1 ? function.divisor : 1.0L;
+  return log(function.base) / divisor;
 }
 
 std::string trendText(const TExpoFunction& function) {
-  const long double slope = function.factor * exponentGrowth(function);
+  const Real slope = function.factor * exponentGrowth(function);
   if (slope > 0) return "Der Graph steigt.";
   if (slope < 0) return "Der Graph fällt.";
   return "Der Graph verläuft waagerecht.";
@@ -87,13 +87,13 @@ std::string trendText(const TExpoFunction& function) {
 // Named only where the picture shows the curve flattening out onto the level: the level lies
 // in the range, and at the edge the curve is within one grid step of it.
 std::string asymptoteText(const TExpoFunction& function, const GridRange& range) {
-  const long double growth = exponentGrowth(function);
-  if (function.factor == 0 || growth == 0 || !std::isfinite(growth)) return {};
-  const long double level = function.offset;
+  const Real growth = exponentGrowth(function);
+  if (function.factor == 0 || growth == 0 || !isfinite(growth)) return {};
+  const Real level = function.offset;
   if (level < range.yMin || level > range.yMax) return {};
   const bool leftward = growth > 0;
-  const long double atEdge = expoValue(function, leftward ? range.xMin : range.xMax);
-  if (!(std::fabs(atEdge - level) <= range.yStep)) return {};
+  const Real atEdge = expoValue(function, leftward ? range.xMin : range.xMax);
+  if (!(fabs(atEdge - level) <= range.yStep)) return {};
   return std::string("Er nähert sich für x gegen ") + (leftward ? "minus" : "plus") +
          " unendlich der Geraden y = " + roundedText(level) + ".";
 }
@@ -112,9 +112,8 @@ std::string curveReadingText(const TExpoFunction& function, const GridRange& ran
   };
   for (const auto& p : mustList) add(p);
   std::vector<CurvePoint> grid = gridPointsOnCurve(function, range);
-  std::stable_sort(grid.begin(), grid.end(), [](const CurvePoint& p, const CurvePoint& q) {
-    return std::fabs(p.x) < std::fabs(q.x);
-  });
+  std::stable_sort(grid.begin(), grid.end(),
+                   [](const CurvePoint& p, const CurvePoint& q) { return fabs(p.x) < fabs(q.x); });
   for (const auto& p : grid) add(p);
   std::sort(chosen.begin(), chosen.end(),
             [](const CurvePoint& p, const CurvePoint& q) { return p.x < q.x; });

@@ -1,4 +1,5 @@
 #include "graph/grid_points.h"
+#include "numbers/real.h"
 
 #include <cmath>
 
@@ -6,7 +7,7 @@ namespace {
 
 // The value of a labelled grid line, as drawAxes labels it.
 double labelValue(int line, int every, double grid) {
-  return static_cast<double>(static_cast<long double>(line / every) * grid * every);
+  return static_cast<double>(static_cast<Real>(line / every) * grid * every);
 }
 
 }  // namespace
@@ -20,28 +21,28 @@ GridRange gridRange(const Tkoordinatensystem& axes) {
           axes.yGrid};
 }
 
-long double expoValue(const TExpoFunction& function, long double x) {
-  long double exponent = x - function.shift;
+Real expoValue(const TExpoFunction& function, Real x) {
+  Real exponent = x - function.shift;
   if (function.divisor != 0 && function.divisor != 1) exponent /= function.divisor;
-  return function.factor * std::pow(function.base, exponent) + function.offset;
+  return function.factor * pow(function.base, exponent) + function.offset;
 }
 
-bool onGridLine(long double value, double step) {
-  const long double lines = value / step;
+bool onGridLine(Real value, double step) {
+  const Real lines = value / step;
   // Powers of 1/3 and the like miss the line by a few units in the last place.
-  return std::fabs(lines - std::nearbyint(lines)) < 1e-9L;
+  return fabs(lines - nearbyint(lines)) < 1e-9L;
 }
 
 std::vector<CurvePoint> gridPointsOnCurve(const TExpoFunction& function, const GridRange& range) {
   std::vector<CurvePoint> points;
   if (range.xStep <= 0 || range.yStep <= 0) return points;
-  const auto first = static_cast<long>(std::ceil(range.xMin / range.xStep - 1e-9));
-  const auto last = static_cast<long>(std::floor(range.xMax / range.xStep + 1e-9));
+  const auto first = static_cast<long>(ceil(range.xMin / range.xStep - 1e-9));
+  const auto last = static_cast<long>(floor(range.xMax / range.xStep + 1e-9));
   for (long line = first; line <= last; ++line) {
-    const long double x = static_cast<long double>(line) * range.xStep;
-    const long double y = expoValue(function, x);
-    if (!std::isfinite(y) || !onGridLine(y, range.yStep)) continue;
-    const long double snapped = std::nearbyint(y / range.yStep) * range.yStep;
+    const Real x = static_cast<Real>(line) * range.xStep;
+    const Real y = expoValue(function, x);
+    if (!isfinite(y) || !onGridLine(y, range.yStep)) continue;
+    const Real snapped = nearbyint(y / range.yStep) * range.yStep;
     if (snapped < range.yMin || snapped > range.yMax) continue;
     points.push_back({static_cast<double>(x), static_cast<double>(snapped)});
   }

@@ -4,6 +4,7 @@
 
 #include "graph/expo_function.h"
 #include "graph/koordinatensystem.h"
+#include "numbers/real.h"
 
 // What a pupil can read exactly off a plotted curve: where it crosses grid intersections.
 
@@ -31,10 +32,10 @@ struct CurvePoint {
 };
 
 // y = factor·base^((x - shift)/divisor) + offset at x.
-long double expoValue(const TExpoFunction& function, long double x);
+Real expoValue(const TExpoFunction& function, Real x);
 
 // Whether value lies on a grid line of the given step (up to rounding of the arithmetic).
-bool onGridLine(long double value, double step);
+bool onGridLine(Real value, double step);
 
 // Every grid intersection inside the range that the curve passes through, in the order of x.
 std::vector<CurvePoint> gridPointsOnCurve(const TExpoFunction& function, const GridRange& range);

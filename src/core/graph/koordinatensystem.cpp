@@ -6,13 +6,14 @@
 #include "graph/curve_rows.h"
 #include "graph/pixel_conversion.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "platform/color.h"
 
 namespace {
 
-// Grid indices and pixel steps multiply to positions; done in long double and converted
+// Grid indices and pixel steps multiply to positions; done in Real and converted
 // safely so that no range, however odd, overflows an int.
-int position(long double base, long double index, long double step) {
+int position(Real base, Real index, Real step) {
   return roundToPixel(base + index * step);
 }
 
@@ -42,21 +43,22 @@ void Tkoordinatensystem::setRange(double xMin, double xMax, double yMin, double 
 
 void Tkoordinatensystem::computeScale() {
   const double span = xMax - xMin;
-  xGridPixels = truncToPixel(static_cast<long double>(xGrid) / span * pixelWidth);
+  xGridPixels = truncToPixel(static_cast<Real>(xGrid) / span * pixelWidth);
   // The y range the height covers at the same pixel length per grid step as x.
-  const double ySpan = static_cast<long double>(pixelHeight) * span / pixelWidth * yGrid / xGrid;
-  yMax = static_cast<long double>(yMin) + ySpan;
+  const auto ySpan =
+      static_cast<double>(static_cast<Real>(pixelHeight) * span / pixelWidth * yGrid / xGrid);
+  yMax = static_cast<double>(static_cast<Real>(yMin) + ySpan);
   yGridPixels = xGridPixels;
-  firstXLine = truncToPixel(static_cast<long double>(xMin) / xGrid);
-  lastXLine = truncToPixel(static_cast<long double>(xMax) / xGrid);
-  firstYLine = truncToPixel(static_cast<long double>(yMin) / yGrid);
-  lastYLine = truncToPixel(static_cast<long double>(yMax) / yGrid);
+  firstXLine = truncToPixel(static_cast<Real>(xMin) / xGrid);
+  lastXLine = truncToPixel(static_cast<Real>(xMax) / xGrid);
+  firstYLine = truncToPixel(static_cast<Real>(yMin) / yGrid);
+  lastYLine = truncToPixel(static_cast<Real>(yMax) / yGrid);
   // The origin follows the exact proportions while the grid step is truncated, so the drawn
   // range may come out slightly wider than asked for.
-  originX = roundToPixel(-static_cast<long double>(xMin) / span * pixelWidth);
-  originY = roundToPixel(static_cast<long double>(yMax) / ySpan * pixelHeight);
-  xPerPixel = static_cast<long double>(xGrid) / xGridPixels;
-  yPerPixel = static_cast<long double>(yGrid) / yGridPixels;
+  originX = roundToPixel(-static_cast<Real>(xMin) / span * pixelWidth);
+  originY = roundToPixel(static_cast<Real>(yMax) / ySpan * pixelHeight);
+  xPerPixel = static_cast<double>(static_cast<Real>(xGrid) / xGridPixels);
+  yPerPixel = static_cast<double>(static_cast<Real>(yGrid) / yGridPixels);
 }
 
 void Tkoordinatensystem::drawAxes() {
@@ -90,16 +92,16 @@ void Tkoordinatensystem::drawAxes() {
 
   for (int i = firstXLine / xLabelEvery; i <= lastXLine / xLabelEvery; ++i) {
     if (i == 0) continue;
-    const int x = position(originX, i, static_cast<long double>(xGridPixels) * xLabelEvery);
-    const std::string label = decimalText(static_cast<long double>(i) * xGrid * xLabelEvery);
+    const int x = position(originX, i, static_cast<Real>(xGridPixels) * xLabelEvery);
+    const std::string label = decimalText(static_cast<Real>(i) * xGrid * xLabelEvery);
     canvas.moveTo(x, originY - 2);
     canvas.lineTo(x, originY + 3);
     canvas.textOut(x - canvas.textWidth(label) / 2, originY + 3, label);
   }
   for (int j = firstYLine / yLabelEvery; j <= lastYLine / yLabelEvery; ++j) {
     if (j == 0) continue;
-    const int y = position(originY, -j, static_cast<long double>(yGridPixels) * yLabelEvery);
-    const std::string label = decimalText(static_cast<long double>(j) * yGrid * yLabelEvery);
+    const int y = position(originY, -j, static_cast<Real>(yGridPixels) * yLabelEvery);
+    const std::string label = decimalText(static_cast<Real>(j) * yGrid * yLabelEvery);
     canvas.moveTo(originX - 2, y);
     canvas.lineTo(originX + 3, y);
     canvas.textOut(originX - canvas.textWidth(label) - 4, y - canvas.textHeight(label) / 2, label);
@@ -107,29 +109,29 @@ void Tkoordinatensystem::drawAxes() {
 }
 
 double Tkoordinatensystem::pixelToX(int column) const {
-  return (static_cast<long double>(column) - originX) * xPerPixel;
+  return static_cast<double>((static_cast<Real>(column) - originX) * xPerPixel);
 }
 
 int Tkoordinatensystem::xToPixel(double x) const {
-  return roundToPixel(static_cast<long double>(x) / xPerPixel) + originX;
+  return roundToPixel(static_cast<Real>(x) / xPerPixel) + originX;
 }
 
 int Tkoordinatensystem::yToPixel(double y) const {
-  return originY - roundToPixel(static_cast<long double>(y) / yPerPixel);
+  return originY - roundToPixel(static_cast<Real>(y) / yPerPixel);
 }
 
 void Tkoordinatensystem::plot(const TExpoFunction& function, Color color, bool fromCorner) {
   const Color before = canvas.penColor();
   canvas.setPenColor(color);
   canvas.setPenWidth(1);
-  double a = function.factor;
-  double b = function.base;
-  const double c = function.offset;
+  auto a = static_cast<double>(function.factor);
+  auto b = static_cast<double>(function.base);
+  const auto c = static_cast<double>(function.offset);
   if (function.divisor != 0 && function.divisor != 1)
-    b = std::pow(static_cast<long double>(b), 1 / function.divisor);
+    b = static_cast<double>(pow(static_cast<Real>(b), 1 / function.divisor));
   // Fold the shift into the factor: a * b^(x - s) = (a * b^-s) * b^x.
   if (function.shift != 0)
-    a = a * std::pow(static_cast<long double>(b), -static_cast<long double>(function.shift));
+    a = static_cast<double>(a * pow(static_cast<Real>(b), -static_cast<Real>(function.shift)));
 
   // Start just outside the area, left of it, on the side the curve comes from, so that the
   // first segment runs in from the edge.

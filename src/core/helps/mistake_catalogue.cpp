@@ -1,11 +1,12 @@
 #include "helps/mistake_catalogue.h"
+#include "numbers/real.h"
 
 #include <cmath>
 #include <variant>
 
 namespace {
 
-using Expected = std::vector<long double>;
+using Expected = std::vector<Real>;
 using Mistake = MistakenAnswers;
 using Match = MistakeEntry::Match;
 
@@ -15,24 +16,24 @@ constexpr KindSet kinds(std::initializer_list<int> list) {
   return set;
 }
 
-const long double kLn10 = std::log(10.0L);
-const long double kLnHalf = std::log(0.5L);
+const Real kLn10 = log(Real(10.0L));
+const Real kLnHalf = log(Real(0.5L));
 
 // A mistaken value only where it exists: no logarithm of 0 or less, no division by 0.
-std::optional<long double> finite(long double x) {
-  if (!std::isfinite(x)) return std::nullopt;
+std::optional<Real> finite(Real x) {
+  if (!isfinite(x)) return std::nullopt;
   return x;
 }
-std::optional<long double> inverse(long double x) {
+std::optional<Real> inverse(Real x) {
   if (x == 0) return std::nullopt;
   return 1 / x;
 }
-std::optional<long double> spanUntil(long double halfLife, long double share) {
+std::optional<Real> spanUntil(Real halfLife, Real share) {
   if (!(share > 0) || share == 1) return std::nullopt;
-  return finite(halfLife * std::log(share) / kLnHalf);
+  return finite(halfLife * log(share) / kLnHalf);
 }
-long double fractionValue(const TNumber& n) {
-  return static_cast<long double>(n.numerator) / n.denominator;
+Real fractionValue(const TNumber& n) {
+  return static_cast<Real>(n.numerator) / n.denominator;
 }
 
 template <class F>
@@ -78,15 +79,15 @@ Mistake xInverted(const ExerciseFacts&, const Expected& e) {
 // The value of the power b^x = p and its base, as the exercise gives them; none for kind 7
 // when the power's value is not positive.
 struct PowerAndBase {
-  long double power;
-  long double base;
+  Real power;
+  Real base;
 };
 std::optional<PowerAndBase> powerAndBase(const ExerciseFacts& f) {
   if (const auto* q = get<EquationExactFacts>(f))
     return PowerAndBase{q->power.value, q->base.value};
   if (const auto* q = get<LogarithmFacts>(f)) return PowerAndBase{q->argument.value, q->base.value};
   if (const auto* q = get<EquationCalcFacts>(f)) {
-    const long double power = (q->alone.value - q->constant.value) / q->factor.value;
+    const Real power = (q->alone.value - q->constant.value) / q->factor.value;
     if (power > 0) return PowerAndBase{power, q->base.value};
   }
   return std::nullopt;
@@ -109,31 +110,31 @@ Mistake lnOverLg(const ExerciseFacts&, const Expected& e) {
 Mistake constantKeptSign(const ExerciseFacts& f, const Expected&) {
   const auto* q = get<EquationCalcFacts>(f);
   if (!q || q->constant.value == 0) return {};
-  const long double ratio = (q->alone.value + q->constant.value) / q->factor.value;
+  const Real ratio = (q->alone.value + q->constant.value) / q->factor.value;
   if (!(ratio > 0)) return {};
-  return {finite(std::log(ratio) / std::log(q->base.value)), std::nullopt};
+  return {finite(log(ratio) / log(q->base.value)), std::nullopt};
 }
 // The logarithm taken before dividing by the factor.
 Mistake factorLeftIn(const ExerciseFacts& f, const Expected&) {
   const auto* q = get<EquationCalcFacts>(f);
   if (!q || q->factor.value == 1) return {};
-  const long double rest = q->alone.value - q->constant.value;
+  const Real rest = q->alone.value - q->constant.value;
   if (!(rest > 0)) return {};
-  return {finite(std::log(rest) / std::log(q->base.value)), std::nullopt};
+  return {finite(log(rest) / log(q->base.value)), std::nullopt};
 }
 
 // --- half-life stories (decay, pendulum, fibre) ---------------------------------------------
 
 // The answer recomputed with another half-life, and the span and half-life swapped in the
 // exponent; both from the same formulas the exercise uses.
-std::optional<long double> decayAnswer(const DecayFacts& d, long double halfLife, bool swapped) {
-  const long double t = d.span.value;
-  const long double exponent = swapped ? halfLife / t : t / halfLife;
+std::optional<Real> decayAnswer(const DecayFacts& d, Real halfLife, bool swapped) {
+  const Real t = d.span.value;
+  const Real exponent = swapped ? halfLife / t : t / halfLife;
   switch (d.question) {
     case DecayQuestion::PercentLost:
-      return 100 * (1 - std::pow(0.5L, exponent));
+      return 100 * (1 - pow(Real(0.5L), exponent));
     case DecayQuestion::AmountAfter:
-      return d.amount.value * std::pow(0.5L, exponent);
+      return d.amount.value * pow(Real(0.5L), exponent);
     case DecayQuestion::SpanBetween:
       return spanUntil(halfLife, d.after.value / d.before.value);
     case DecayQuestion::SpanUntilPercent:
@@ -195,14 +196,14 @@ Mistake decaySpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
 
 // The stories that state a decrease over a period instead of a half-life: the answer with
 // the remaining share per period q = 1 - decrease/100, from the same formulas.
-std::optional<long double> periodAnswer(const DecayFacts& d, long double q, bool swapped) {
+std::optional<Real> periodAnswer(const DecayFacts& d, Real q, bool swapped) {
   if (!(q > 0) || q == 1) return std::nullopt;
-  const long double halfLife = finite(d.decreaseSpan.value * kLnHalf / std::log(q)).value_or(0);
+  const Real halfLife = finite(d.decreaseSpan.value * kLnHalf / log(q)).value_or(0);
   if (!(halfLife > 0)) return std::nullopt;
   if (!swapped) return decayAnswer(d, halfLife, false);
-  const long double exponent = d.decreaseSpan.value / d.span.value;
-  if (d.question == DecayQuestion::PercentLost) return 100 * (1 - std::pow(q, exponent));
-  if (d.question == DecayQuestion::AmountAfter) return d.amount.value * std::pow(q, exponent);
+  const Real exponent = d.decreaseSpan.value / d.span.value;
+  if (d.question == DecayQuestion::PercentLost) return 100 * (1 - pow(q, exponent));
+  if (d.question == DecayQuestion::AmountAfter) return d.amount.value * pow(q, exponent);
   return std::nullopt;
 }
 const DecayFacts* periodStory(const ExerciseFacts& f) {
@@ -239,19 +240,19 @@ Mistake periodDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
 // --- air pressure ---------------------------------------------------------------------------
 
 // The answer with another factor per km.
-std::optional<long double> pressureWithFactor(const PressureFacts& p, long double factor) {
+std::optional<Real> pressureWithFactor(const PressureFacts& p, Real factor) {
   switch (p.question) {
     case PressureQuestion::PressureAt:
-      return p.surfacePressure.value * std::pow(factor, p.height.value);
+      return p.surfacePressure.value * pow(factor, p.height.value);
     case PressureQuestion::HeightForPressure:
-      return finite(std::log(p.target.value / p.surfacePressure.value) / std::log(factor));
+      return finite(log(p.target.value / p.surfacePressure.value) / log(factor));
     case PressureQuestion::HeightForShare:
-      return finite(std::log(fractionValue(p.share)) / std::log(factor));
+      return finite(log(fractionValue(p.share)) / log(factor));
   }
   return std::nullopt;
 }
 // The share of the surface pressure the question names; none when it asks the pressure.
-std::optional<long double> pressureShare(const PressureFacts& p) {
+std::optional<Real> pressureShare(const PressureFacts& p) {
   if (p.question == PressureQuestion::HeightForPressure)
     return p.target.value / p.surfacePressure.value;
   if (p.question == PressureQuestion::HeightForShare) return fractionValue(p.share);
@@ -291,11 +292,11 @@ Mistake pressureLinear(const ExerciseFacts& f, const Expected&) {
   if (!p) return {};
   // The stated point (height, share left): 12 % less after 1 km, 1 of 1500 hPa at 175 km,
   // half at 7,7 km.
-  const long double height = p->body == 1 ? 175 : p->body == 2 ? 7.7L : 1;
-  const long double left = p->body == 1   ? 1 / p->surfacePressure.value
-                           : p->body == 2 ? 0.5L
-                                          : 1 - p->decreasePerKm.value / 100;
-  const long double dropPerKm = (1 - left) / height;  // as a share of the surface pressure
+  const Real height = p->body == 1 ? 175 : p->body == 2 ? 7.7L : 1;
+  const Real left = p->body == 1   ? 1 / p->surfacePressure.value
+                    : p->body == 2 ? 0.5L
+                                   : 1 - p->decreasePerKm.value / 100;
+  const Real dropPerKm = (1 - left) / height;  // as a share of the surface pressure
   if (p->question == PressureQuestion::PressureAt)
     return {p->surfacePressure.value * (1 - dropPerKm * p->height.value), std::nullopt};
   return {(1 - *pressureShare(*p)) / dropPerKm, std::nullopt};
@@ -325,13 +326,13 @@ Mistake interestSimple(const ExerciseFacts& f, const Expected&) {
 }
 
 // The rate or the years recomputed from the rounded final amount the text states.
-std::optional<long double> fromRoundedAmount(const ExerciseFacts& f, InterestQuestion asked) {
+std::optional<Real> fromRoundedAmount(const ExerciseFacts& f, InterestQuestion asked) {
   const auto* i = get<InterestFacts>(f);
   if (!i || i->question != asked || !(i->start.value > 0) || !(i->end.value > 0))
     return std::nullopt;
-  const long double growth = i->end.value / i->start.value;
-  if (asked == InterestQuestion::Rate) return 100 * (std::pow(growth, 1 / i->years.value) - 1);
-  return finite(std::log(growth) / std::log(1 + i->rate.value / 100));
+  const Real growth = i->end.value / i->start.value;
+  if (asked == InterestQuestion::Rate) return 100 * (pow(growth, 1 / i->years.value) - 1);
+  return finite(log(growth) / log(1 + i->rate.value / 100));
 }
 Mistake interestRateFromRoundedAmount(const ExerciseFacts& f, const Expected&) {
   return {fromRoundedAmount(f, InterestQuestion::Rate), std::nullopt};
@@ -345,14 +346,14 @@ Mistake interestYearsFromRoundedAmount(const ExerciseFacts& f, const Expected&) 
 Mistake coolingDifference(const ExerciseFacts& f, const Expected& e) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->question != CoolingQuestion::TemperatureAfter) return {};
-  return {std::fabs(e[0] - c->surroundings.value), std::nullopt};
+  return {fabs(e[0] - c->surroundings.value), std::nullopt};
 }
 // The temperature itself decaying, as if the surroundings were at 0 °C.
 Mistake coolingWithoutSurroundings(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c) return {};
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {c->start.value * std::pow(0.5L, c->span.value / c->halfLife), std::nullopt};
+    return {c->start.value * pow(Real(0.5L), c->span.value / c->halfLife), std::nullopt};
   if (c->start.value == 0) return {};
   return {spanUntil(c->halfLife, c->target / c->start.value), std::nullopt};
 }
@@ -365,44 +366,44 @@ Mistake coolingSignedDifference(const ExerciseFacts& f, const Expected& e) {
 Mistake coolingDecreaseAsFactor(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->halvingGiven || !(c->decrease.value > 50)) return {};
-  const long double q = c->decrease.value / 100;
-  const long double T0 = c->start.value;
-  const long double Tu = c->surroundings.value;
-  const long double exponent = 1 / c->minutes.value;
+  const Real q = c->decrease.value / 100;
+  const Real T0 = c->start.value;
+  const Real Tu = c->surroundings.value;
+  const Real exponent = 1 / c->minutes.value;
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {Tu - std::pow(q, c->span.value * exponent) * (Tu - T0), std::nullopt};
-  const long double share = (c->target - Tu) / (T0 - Tu);
+    return {Tu - pow(q, c->span.value * exponent) * (Tu - T0), std::nullopt};
+  const Real share = (c->target - Tu) / (T0 - Tu);
   if (!(share > 0)) return {};
-  return {finite(c->minutes.value * std::log(share) / std::log(q)), std::nullopt};
+  return {finite(c->minutes.value * log(share) / log(q)), std::nullopt};
 }
 Mistake coolingSpanAsHalfLife(const ExerciseFacts& f, const Expected&) {
   const auto* c = get<CoolingFacts>(f);
   if (!c || c->halvingGiven) return {};
-  const long double h = c->minutes.value;
-  const long double T0 = c->start.value;
-  const long double Tu = c->surroundings.value;
+  const Real h = c->minutes.value;
+  const Real T0 = c->start.value;
+  const Real Tu = c->surroundings.value;
   if (c->question == CoolingQuestion::TemperatureAfter)
-    return {Tu - std::pow(0.5L, c->span.value / h) * (Tu - T0), std::nullopt};
+    return {Tu - pow(Real(0.5L), c->span.value / h) * (Tu - T0), std::nullopt};
   return {spanUntil(h, (c->target - Tu) / (T0 - Tu)), std::nullopt};
 }
 
 // --- intersections -------------------------------------------------------------------------
 
 // y = a·b^(x + s) + c, with the shift taken as s·sign (0: left out, -1: sign flipped).
-long double yOnAxis(const IntersectionFacts& i, long double shiftSign) {
-  return i.a.value * std::pow(i.b.value, shiftSign * i.s.value) + i.c.value;
+Real yOnAxis(const IntersectionFacts& i, Real shiftSign) {
+  return i.a.value * pow(i.b.value, shiftSign * i.s.value) + i.c.value;
 }
 // Where y = a·b^(x + s) + c meets y = 0, or the second graph, with the shifts taken as
 // s·sign; and the base ratio turned upside down.
-std::optional<long double> xOfIntersection(const IntersectionFacts& i, long double shiftSign,
-                                           bool ratioInverted) {
+std::optional<Real> xOfIntersection(const IntersectionFacts& i, Real shiftSign,
+                                    bool ratioInverted) {
   if (i.question == IntersectionQuestion::XAxis)
-    return finite(std::log(-i.c.value / i.a.value) / std::log(i.b.value) - shiftSign * i.s.value);
-  const long double ratio = (i.a.value * std::pow(i.b.value, shiftSign * i.s.value)) /
-                            (i.a2.value * std::pow(i.b2.value, shiftSign * i.s2.value));
-  const long double bases = ratioInverted ? i.b.value / i.b2.value : i.b2.value / i.b.value;
+    return finite(log(-i.c.value / i.a.value) / log(i.b.value) - shiftSign * i.s.value);
+  const Real ratio = (i.a.value * pow(i.b.value, shiftSign * i.s.value)) /
+                     (i.a2.value * pow(i.b2.value, shiftSign * i.s2.value));
+  const Real bases = ratioInverted ? i.b.value / i.b2.value : i.b2.value / i.b.value;
   if (!(ratio > 0)) return std::nullopt;
-  return finite(std::log(ratio) / std::log(bases));
+  return finite(log(ratio) / log(bases));
 }
 template <int shiftSign>
 Mistake intersectionShift(const ExerciseFacts& f, const Expected&) {

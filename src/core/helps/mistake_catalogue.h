@@ -6,6 +6,7 @@
 
 #include "exercise/facts.h"
 #include "exercise/kinds.h"
+#include "numbers/real.h"
 
 // The typical mistakes of each exercise family: for an exercise, the wrong answers a pupil
 // who made the mistake would type, each with the tip to show. The every-kind mistakes (too
@@ -14,7 +15,7 @@
 
 // What a pupil who made the mistake would type into each box; a box without a value is not
 // part of the mistake.
-using MistakenAnswers = std::array<std::optional<long double>, 2>;
+using MistakenAnswers = std::array<std::optional<Real>, 2>;
 
 struct MistakeEntry {
   const char* name;  // for tests and reports
@@ -26,7 +27,7 @@ struct MistakeEntry {
   // the right one (a value recomputed from a rounded number, whose rounding by the pupil is not
   // accepted). With Value such an entry never fires.
   enum class Match { Value, NotPositive, NearRight } match;
-  MistakenAnswers (*mistaken)(const ExerciseFacts& facts, const std::vector<long double>& expected);
+  MistakenAnswers (*mistaken)(const ExerciseFacts& facts, const std::vector<Real>& expected);
   const char* tip;
 };
 

@@ -5,10 +5,11 @@
 #include "exercise/answer_check.h"
 #include "helps/mistake_catalogue.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
-constexpr long double kNearShare = 0.05L;
+constexpr Real kNearShare = 0.05L;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
@@ -52,18 +53,18 @@ bool lacksMantissaDigits(std::string_view typed) {
   }
 }
 
-bool nearExpected(long double value, long double expected) {
-  return std::fabs(value - expected) <= kNearShare * std::fabs(expected);
+bool nearExpected(Real value, Real expected) {
+  return fabs(value - expected) <= kNearShare * fabs(expected);
 }
 
-std::vector<long double> expectedValues(const TProblem& problem) {
-  std::vector<long double> values;
+std::vector<Real> expectedValues(const TProblem& problem) {
+  std::vector<Real> values;
   for (const auto& text : problem.answerValues) values.push_back(readDecimalText(text).value_or(0));
   return values;
 }
 
 bool entryMatches(const MistakeEntry& entry, const TProblem& problem,
-                  const std::vector<std::string>& typed, const std::vector<long double>& expected) {
+                  const std::vector<std::string>& typed, const std::vector<Real>& expected) {
   const MistakenAnswers mistaken = entry.mistaken(problem.facts, expected);
   bool any = false;
   for (std::size_t box = 0; box < mistaken.size(); ++box) {
@@ -106,7 +107,7 @@ std::optional<std::string> numberAlone(std::string_view typed) {
   return text;
 }
 
-bool roundedTooCoarsely(std::string_view typed, long double expected) {
+bool roundedTooCoarsely(std::string_view typed, Real expected) {
   double value = 0;
   if (!parseDecimal(typed, value) || isClose(value, expected)) return false;
   if (typed.find_first_of("eE") != std::string_view::npos) return false;
@@ -118,21 +119,20 @@ bool roundedTooCoarsely(std::string_view typed, long double expected) {
   } else {
     for (std::size_t i = typed.size(); i > 0 && typed[i - 1] == '0'; --i) ++exponent;
   }
-  const long double unit = std::pow(10.0L, exponent);
-  const long double off = std::fabs(value - expected);
+  const Real unit = pow(Real(10.0L), exponent);
+  const Real off = fabs(value - expected);
   const bool rounded = off <= unit / 2 * (1 + 1e-9L);
-  const bool cut =
-      std::fabs(value) <= std::fabs(expected) && (value < 0) == (expected < 0) && off < unit;
+  const bool cut = fabs(value) <= fabs(expected) && (value < 0) == (expected < 0) && off < unit;
   // A rounding to one significant digit may lie far off (2 for 1,6) and still be one; a value
   // just halfway between two roundings is none of them.
-  const bool oneDigit = value != 0 && std::fabs(value) < unit * 10 * (1 + 1e-9L);
+  const bool oneDigit = value != 0 && fabs(value) < unit * 10 * (1 + 1e-9L);
   if (!nearExpected(value, expected)) return oneDigit && off < unit / 2 * (1 - 1e-9L);
   return rounded || cut;
 }
 
 std::optional<std::string> mistakeTip(const TProblem& problem,
                                       const std::vector<std::string>& typed) {
-  const std::vector<long double> expected = expectedValues(problem);
+  const std::vector<Real> expected = expectedValues(problem);
   const std::size_t boxes = std::min(typed.size(), expected.size());
   for (std::size_t box = 0; box < boxes; ++box) {
     if (judgeAnswer(typed[box], problem.answerValues[box]) == AnswerResult::Accepted) continue;

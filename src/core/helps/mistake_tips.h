@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "numbers/real.h"
 
 // The tip after a wrong check: one short sentence naming the typical mistake the typed
 // answers match, or none. Tried in this order, the first match wins:
@@ -25,7 +26,7 @@ std::optional<std::string> numberAlone(std::string_view typed);
 
 // The typed text is a rounding (or cut) of the expected value to the digits typed, within 5 %
 // of it but not accepted; or a rounding to one significant digit, however far off.
-bool roundedTooCoarsely(std::string_view typed, long double expected);
+bool roundedTooCoarsely(std::string_view typed, Real expected);
 
 inline constexpr const char* kNumberAloneTip =
     "Gib nur die Zahl ein: ohne Einheit, %, €, °C, Leerzeichen oder Tausenderpunkt.";

@@ -6,6 +6,7 @@
 
 #include "exercise/answer_check.h"
 #include "graph/koordinatensystem.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -44,18 +45,18 @@ void twoPointAxes(Tkoordinatensystem& axes, const TwoPointsFacts& f, int width, 
   const double step = niceStep(high - low + 1, unitSpan - 1);
   // The labelled lines lie a whole number of pixels apart; the bottom and the top edge both go
   // as far between two of them as the height allows.
-  const double spacing = 2 * std::trunc(0.5 * width / (xMax - xMin));
-  const double part = height / spacing - std::floor(height / spacing);
+  const double spacing = 2 * trunc(0.5 * width / (xMax - xMin));
+  const double part = height / spacing - floor(height / spacing);
   // Both edges as far from the middle between two lines as from it, unless that leaves them too
   // close to a line; then as far from one line.
   const double offset = part <= 0.7 ? (1 - part) / 2 : 1 - part / 2;
   // The points and the axis in the middle, as near as the edges' places allow.
   const double centred = (low + high) / 2 / step - height / spacing / 2;
-  const double yMin = (std::round(centred - offset) + offset) * step;
+  const double yMin = (round(centred - offset) + offset) * step;
   axes.setRange(xMin, xMax, yMin, 1, step);
 }
 
-void markPoint(Canvas& canvas, const Tkoordinatensystem& axes, long double x, long double y,
+void markPoint(Canvas& canvas, const Tkoordinatensystem& axes, Real x, Real y,
                const std::string& name) {
   const int px = axes.xToPixel(static_cast<double>(x));
   const int py = axes.yToPixel(static_cast<double>(y));

@@ -1,10 +1,10 @@
 #include "numbers/decimal_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <system_error>
+#include <type_traits>
+
+#include "numbers/exact_decimal.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -28,21 +28,11 @@ std::string scientificForm(const std::string& digits, int exponent) {
   return text + "E" + std::to_string(exponent);
 }
 
-// The power of ten of the first significant digit of <int>.<frac>e<exp>, or -1 for zero:
-// "0,0012" gives -3, "120e-5" gives -3. Far-off exponents are clamped, which
-// keeps the sign.
-long long decimalOrder(std::string_view intDigits, std::string_view fracDigits,
-                       std::string_view expDigits, bool negativeExp) {
+long long exponentValue(std::string_view expDigits, bool negativeExp) {
   constexpr long long kFar = 1'000'000'000'000LL;
   long long exponent = 0;
   for (const char d : expDigits) exponent = std::min(kFar, exponent * 10 + (d - '0'));
-  if (negativeExp) exponent = -exponent;
-  const std::size_t firstInt = intDigits.find_first_not_of('0');
-  if (firstInt != std::string_view::npos)
-    return static_cast<long long>(intDigits.size() - firstInt) - 1 + exponent;
-  const std::size_t firstFrac = fracDigits.find_first_not_of('0');
-  if (firstFrac == std::string_view::npos) return -1;  // zero is never too large
-  return -static_cast<long long>(firstFrac) - 1 + exponent;
+  return negativeExp ? -exponent : exponent;
 }
 
 template <typename T>
@@ -82,46 +72,27 @@ std::optional<T> readDecimal(std::string_view text, char separator) {
   // A separator, a sign or an exponent alone is no number: "," must not count as 0.
   if (i != n || (intDigits.empty() && fracDigits.empty())) return std::nullopt;
 
-  // A normalised form that the locale-free reader takes: "0<int>.<frac>0e<exp>".
-  std::string normal = "0";
-  normal.append(intDigits);
-  normal += '.';
-  normal.append(fracDigits);
-  normal += '0';
-  if (!expDigits.empty()) {
-    normal += negativeExp ? "e-" : "e";
-    normal.append(expDigits);
-  }
-  T value{};
-  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too small to hold reads as zero; too large to hold is unreadable.
-    if (decimalOrder(intDigits, fracDigits, expDigits, negativeExp) >= 0) return std::nullopt;
-    value = T{0};
-  } else if (result.ec != std::errc{} || result.ptr != normal.data() + normal.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
+  const long long exponent = exponentValue(expDigits, negativeExp);
+  std::optional<T> value;
+  if constexpr (std::is_same_v<T, double>)
+    value = decimalToDouble(intDigits, fracDigits, exponent);
+  else
+    value = decimalToReal(intDigits, fracDigits, exponent);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
 }
 
 }  // namespace
 
-std::string decimalText(long double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string decimalText(Real value) {
+  if (isnan(value)) return "NAN";
+  if (isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string text(buffer, result.ptr);  // d.dddddddddddddde±XX
-  const std::size_t ePos = text.find('e');
-  std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
-  const int exponent = std::atoi(text.c_str() + ePos + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const DecimalDigits d = roundDigits(exactDigits(value), kSignificantDigits);
   const std::string sign = value < 0 ? "-" : "";
-  if (exponent >= kLowestFixedExponent && exponent <= kHighestFixedExponent)
-    return sign + fixedForm(digits, exponent);
-  return sign + scientificForm(digits, exponent);
+  if (d.exponent >= kLowestFixedExponent && d.exponent <= kHighestFixedExponent)
+    return sign + fixedForm(d.digits, d.exponent);
+  return sign + scientificForm(d.digits, d.exponent);
 }
 
 std::string decimalText(long long value) {
@@ -132,6 +103,6 @@ std::optional<double> readDecimalDouble(std::string_view text, char separator) {
   return readDecimal<double>(text, separator);
 }
 
-std::optional<long double> readDecimalLong(std::string_view text, char separator) {
-  return readDecimal<long double>(text, separator);
+std::optional<Real> readDecimalLong(std::string_view text, char separator) {
+  return readDecimal<Real>(text, separator);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/real.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 
 // The value rounded to 15 significant digits, trailing zeros dropped, decimal comma; fixed
 // form from 1E-4 up to below 1E15, otherwise mantissa, "E" and exponent ("8E-6", "1,5E20").
-std::string decimalText(long double value);
+std::string decimalText(Real value);
 std::string decimalText(long long value);
 inline std::string decimalText(int value) {
   return decimalText(static_cast<long long>(value));
@@ -19,9 +21,9 @@ inline std::string decimalText(int value) {
 // optionally "E"/"e", a sign and digits; nothing may follow. No value when the text is not of that
 // form or too large for the type.
 std::optional<double> readDecimalDouble(std::string_view text, char separator);
-std::optional<long double> readDecimalLong(std::string_view text, char separator);
+std::optional<Real> readDecimalLong(std::string_view text, char separator);
 
 // Reads back a decimal text as decimalText writes it (decimal comma).
-inline std::optional<long double> readDecimalText(std::string_view text) {
+inline std::optional<Real> readDecimalText(std::string_view text) {
   return readDecimalLong(text, ',');
 }

@@ -1,4 +1,5 @@
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,7 +26,7 @@ int SeededRandom::below(int n) {
   return static_cast<int>(draw % range);
 }
 
-long double SeededRandom::real() {
+Real SeededRandom::real() {
   // 53 random bits make a double in [0, 1) with every step equally likely.
-  return std::ldexp(static_cast<long double>(engine_() >> 11), -53);
+  return ldexp(static_cast<Real>(engine_() >> 11), -53);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/real.h"
+
 #include <cstdint>
 #include <random>
 
@@ -11,7 +13,7 @@ class Random {
   // Uniform over 0 .. n-1; n >= 1.
   virtual int below(int n) = 0;
   // Uniform in [0, 1).
-  virtual long double real() = 0;
+  virtual Real real() = 0;
   // True with a chance of percent / 100, tested as a draw below 100 being below percent.
   bool chance(int percent) { return below(100) < percent; }
 };
@@ -26,7 +28,7 @@ class SeededRandom final : public Random {
 
   std::uint64_t seed() const { return seed_; }
   int below(int n) override;
-  long double real() override;
+  Real real() override;
 
  private:
   std::uint64_t seed_;

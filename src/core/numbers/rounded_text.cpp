@@ -1,8 +1,9 @@
 #include "numbers/rounded_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "numbers/exact_decimal.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -10,23 +11,25 @@ constexpr int kSignificantDigits = 4;
 
 }  // namespace
 
-std::string roundedText(long double value) {
-  if (!std::isfinite(value)) return "?";
+std::string roundedText(Real value) {
+  if (!isfinite(value)) return "?";
   if (value == 0) return "0";
+  // Rounded from the double nearest to the value, as the answer key has always been.
   const auto v = static_cast<double>(value);
-  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-  const int decimals = std::max(0, kSignificantDigits - 1 - exponent);
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
-  std::string text(buffer, result.ptr);
-  if (const auto point = text.find('.'); point != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-      text.pop_back();
-    else
-      text[point] = ',';
+  if (v == 0) return "0";
+  const DecimalDigits exact = exactDigits(v);
+  const int digits = std::max(kSignificantDigits, exact.exponent + 1);
+  const DecimalDigits d = roundDigits(exact, digits);
+  std::string text;
+  if (d.exponent < 0) {
+    text = "0," + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  } else {
+    const auto whole = static_cast<std::size_t>(d.exponent + 1);
+    if (d.digits.size() <= whole) {
+      text = d.digits + std::string(whole - d.digits.size(), '0');
+    } else {
+      text = d.digits.substr(0, whole) + "," + d.digits.substr(whole);
+    }
   }
-  if (text == "-0") text = "0";
-  return text;
+  return v < 0 ? "-" + text : text;
 }

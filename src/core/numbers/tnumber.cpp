@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ std::int32_t readInteger(const std::string& text) {
   return value ? static_cast<std::int32_t>(*value) : 0;
 }
 
-std::int32_t roundToInt(long double x) {
-  return static_cast<std::int32_t>(std::nearbyint(x));
+std::int32_t roundToInt(Real x) {
+  return static_cast<std::int32_t>(nearbyint(x));
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ TNumber TNumber::CreateChoice(Random& random, const std::vector<std::string>& te
   if (tilde != std::string::npos) {
     number.numerator = readInteger(text.substr(0, tilde));
     number.denominator = readInteger(text.substr(tilde + 1));
-    number.value = static_cast<long double>(number.numerator) / number.denominator;
+    number.value = static_cast<Real>(number.numerator) / number.denominator;
   } else {
     number.value = readDecimalLong(text, ',').value_or(0);
     number.numerator = 1;
@@ -47,7 +48,7 @@ TNumber TNumber::CreateSignificant(Random& random, int digits, int lowExp, int h
   const int mantissa = 2 + random.below(limit - 2);
   const int exponent = lowExp + random.below(highExp - lowExp + 1);
   TNumber number;
-  number.value = std::pow(10.0L, static_cast<long double>(exponent)) * mantissa;
+  number.value = pow(Real(10.0L), static_cast<Real>(exponent)) * mantissa;
   return number;
 }
 
@@ -58,11 +59,11 @@ TNumber TNumber::CreateFraction(Random& random, int n) {
     number.denominator = 2 + random.below(n - 1);
     number.reduce();
   } while (number.denominator == 1);
-  number.value = static_cast<long double>(number.numerator) / number.denominator;
+  number.value = static_cast<Real>(number.numerator) / number.denominator;
   return number;
 }
 
-TNumber TNumber::CreateValue(long double x) {
+TNumber TNumber::CreateValue(Real x) {
   TNumber number;
   number.value = x;
   return number;
@@ -78,11 +79,11 @@ TNumber TNumber::CreatePower(const TNumber& number, int exponent) {
     exponent = -exponent;
   }
   if (power.denominator >= 2) {
-    power.numerator = roundToInt(std::pow(static_cast<long double>(power.numerator), exponent));
-    power.denominator = roundToInt(std::pow(static_cast<long double>(power.denominator), exponent));
-    power.value = static_cast<long double>(power.numerator) / power.denominator;
+    power.numerator = roundToInt(pow(static_cast<Real>(power.numerator), exponent));
+    power.denominator = roundToInt(pow(static_cast<Real>(power.denominator), exponent));
+    power.value = static_cast<Real>(power.numerator) / power.denominator;
   } else {
-    power.value = std::pow(power.value, static_cast<long double>(exponent));
+    power.value = pow(power.value, static_cast<Real>(exponent));
   }
   return power;
 }
@@ -115,6 +116,6 @@ void swapMaybe(Random& random, int percent, std::string& a, std::string& b) {
   if (random.below(100) < percent) std::swap(a, b);
 }
 
-long double pickValue(Random& random, const std::vector<long double>& values) {
+Real pickValue(Random& random, const std::vector<Real>& values) {
   return values[static_cast<std::size_t>(random.below(static_cast<int>(values.size())))];
 }

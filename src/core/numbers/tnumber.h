@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "numbers/random.h"
+#include "numbers/real.h"
 
 // A random number of an exercise: a real value with an optional fraction form. It is a
 // fraction when denominator >= 2; otherwise numerator and denominator carry no meaning of
 // their own, but their exact contents still steer powers and bracket choices.
 class TNumber {
  public:
-  long double value = 0;
+  Real value = 0;
   std::int32_t numerator = 0;
   std::int32_t denominator = 0;
 
@@ -24,7 +25,7 @@ class TNumber {
   static TNumber CreateSignificant(Random& random, int digits, int lowExp, int highExp);
   // A reduced fraction with numerator 1..n and denominator 2..n that is never whole.
   static TNumber CreateFraction(Random& random, int n);
-  static TNumber CreateValue(long double x);
+  static TNumber CreateValue(Real x);
   // number^exponent, keeping the fraction form.
   static TNumber CreatePower(const TNumber& number, int exponent);
 
@@ -42,4 +43,4 @@ class TNumber {
 std::int32_t gcd(std::int32_t a, std::int32_t b);
 // Exchanges a and b with a chance of percent / 100; always one draw.
 void swapMaybe(Random& random, int percent, std::string& a, std::string& b);
-long double pickValue(Random& random, const std::vector<long double>& values);
+Real pickValue(Random& random, const std::vector<Real>& values);

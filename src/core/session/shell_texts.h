@@ -19,8 +19,10 @@ inline constexpr std::string_view kCodeItem = "Aufgaben mit Code …";
 inline constexpr std::string_view kCodeTitle = "Aufgaben mit Code";
 inline constexpr std::string_view kCodeLabel = "Code:";
 inline constexpr std::string_view kCodeName = "Code";
-inline constexpr std::string_view kCodeExample = "z. B. KER3-B8GA-XP";
+inline constexpr std::string_view kCodeExample = "z. B. KER3-B8GA-XK";
 inline constexpr std::string_view kBadCode = "Code ungültig";
+inline constexpr std::string_view kOtherVersionCode =
+    "Dieser Code stammt aus einer anderen Version";
 inline constexpr std::string_view kScoreName = "Punktestand";
 inline constexpr std::string_view kExercisePicture = "Aufgabe";
 inline constexpr std::string_view kGraphPicture = "Graph";

@@ -146,8 +146,8 @@
         <translation>Startwert, vorzeichenlos mit 64 Bit, für pdf 0 bis 1073741823; ohne ihn und ohne --code startet die Uhr, und „seed: S“ (dann „code: C“) geht auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <source>Class code printed on a worksheet, e.g. KER3-B8GA-XP: the same kinds and seed again. Not with --seed, --kinds or --types.</source>
-        <translation>Code eines Arbeitsblatts, z. B. KER3-B8GA-XP: dieselben Aufgabenarten und derselbe Startwert. Nicht mit --seed, --kinds oder --types.</translation>
+        <source>Class code printed on a worksheet, e.g. KER3-B8GA-XK: the same kinds and seed again. Not with --seed, --kinds or --types.</source>
+        <translation>Code eines Arbeitsblatts, z. B. KER3-B8GA-XK: dieselben Aufgabenarten und derselbe Startwert. Nicht mit --seed, --kinds oder --types.</translation>
     </message>
     <message>
         <source>jsonl (the default): one JSON line per exercise; pdf: an A4 worksheet with its answer key, needs --output.</source>
@@ -204,6 +204,10 @@
     <message>
         <source>invalid class code</source>
         <translation>Code ungültig</translation>
+    </message>
+    <message>
+        <source>class code of another version</source>
+        <translation>Dieser Code stammt aus einer anderen Version</translation>
     </message>
 </context>
 <context>

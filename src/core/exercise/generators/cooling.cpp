@@ -5,6 +5,7 @@
 #include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -28,8 +29,8 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
     while (surroundings.value == start.value)
       surroundings = TNumber::CreateChoice(random, kOtherSurroundings);
     const TNumber minutes = TNumber::CreateChoice(random, kMinutes);
-    const long double T0 = start.value;
-    const long double Tu = surroundings.value;
+    const Real T0 = start.value;
+    const Real Tu = surroundings.value;
     CoolingFacts facts;
     facts.start = start;
     facts.surroundings = surroundings;
@@ -42,7 +43,7 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
     std::string text = "Eine Flüssigkeit mit einer Temperatur  von " + start.toText() +
                        " °C kommt in eine Umgebung mit einer Temperatur von " +
                        surroundings.toText() + " °C. ";
-    long double halfLife = minutes.value;
+    Real halfLife = minutes.value;
     if (random.below(2) == 0) {
       text += "Dabei halbiert sich die Temperaturdifferenz zur Umgebung in " + minutes.toText() +
               " Minuten. ";
@@ -65,8 +66,8 @@ std::unique_ptr<TProblem> TProblem::CreateCooling(Random& random) {
       return withFacts(singleAnswerProblem(
           text, "Temperatur in °C:", Tu - remainingShare(span->value, halfLife) * (Tu - T0)));
     }
-    const long double r = random.real();
-    const long double target = std::nearbyint((0.9L * r + 0.05L) * (Tu - T0) + T0);
+    const Real r = random.real();
+    const Real target = nearbyint((0.9L * r + 0.05L) * (Tu - T0) + T0);
     // The surroundings' own temperature is reached only after endless time: draw again.
     if (target == Tu) continue;
     text += "Nach wie viel Minuten wird eine Temperatur von " +

@@ -3,6 +3,7 @@
 
 #include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -20,8 +21,8 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
         "Ein radioaktiver Stoff hat eine Halbwertszeit von " + halfLife.toText() + " Tagen. ";
     const auto span = drawSpan(random, halfLife.value, kSpanFirstHighExp, kSpanRedrawHighExp);
     if (!span) continue;  // cannot happen for these half-lives; kept so the loop cannot hang
-    const long double T = halfLife.value;
-    const long double t = span->value;
+    const Real T = halfLife.value;
+    const Real t = span->value;
     DecayFacts facts;
     facts.drawnHalfLife = halfLife;
     facts.halfLife = T;
@@ -72,11 +73,10 @@ std::unique_ptr<TProblem> TProblem::CreateDecay(Random& random) {
         text += "Nach welcher Zeit sind nur noch " + fractionText(share) +
                 " der ursprüglichen Menge vorhanden?";
         facts.share = share;
-        return withFacts(
-            singleAnswerProblem(
-                text, kTimeLabel,
-                spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator)),
-            DecayQuestion::SpanUntilFraction);
+        return withFacts(singleAnswerProblem(text, kTimeLabel,
+                                             spanUntilShare(T, static_cast<Real>(share.numerator) /
+                                                                   share.denominator)),
+                         DecayQuestion::SpanUntilFraction);
       }
     }
   }

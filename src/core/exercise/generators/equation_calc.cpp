@@ -2,6 +2,7 @@
 
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/same_number.h"
 #include "numbers/tnumber.h"
 
@@ -9,10 +10,10 @@ namespace {
 
 struct CalcEquation {
   std::string formula;
-  long double factor;    // A
-  long double base;      // B
-  long double alone;     // C
-  long double constant;  // D
+  Real factor;    // A
+  Real base;      // B
+  Real alone;     // C
+  Real constant;  // D
   EquationCalcFacts facts;
 };
 
@@ -76,8 +77,8 @@ std::unique_ptr<TProblem> TProblem::CreateEquationCalc(Random& random) {
   problem->formula1 = eq.formula;
   // A ratio of 1 on paper means x = 0 exactly; its binary leftover would be no answer a
   // pupil can type.
-  const long double ratio = (eq.alone - eq.constant) / eq.factor;
-  const long double x = sameNumber(ratio, 1) ? 0 : std::log(ratio) / std::log(eq.base);
+  const Real ratio = (eq.alone - eq.constant) / eq.factor;
+  const Real x = sameNumber(ratio, 1) ? 0 : log(ratio) / log(eq.base);
   problem->setAnswerLabels({"x = "});
   problem->answerValues[0] = decimalText(x);
   problem->facts = {7, eq.facts};

@@ -3,6 +3,7 @@
 
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -18,8 +19,8 @@ std::string graphQuestion(const std::string& parameters) {
 
 std::unique_ptr<TProblem> TProblem::CreateGraphAB(Random& random) {
   auto problem = std::make_unique<TProblem>();
-  const long double a = pickValue(random, {1, -1, 0.5L, 2, -2, -0.5L});
-  const long double b = pickValue(random, {2, 0.5L, 1.5L, 3});
+  const Real a = pickValue(random, {1, -1, 0.5L, 2, -2, -0.5L});
+  const Real b = pickValue(random, {2, 0.5L, 1.5L, 3});
   problem->graph1 = std::make_unique<TExpoFunction>(a, b, 0, 1, 0);
   problem->formula1 = "y = a·b^x";
   problem->taskText = kGraphTask;
@@ -33,9 +34,9 @@ std::unique_ptr<TProblem> TProblem::CreateGraphAB(Random& random) {
 std::unique_ptr<TProblem> TProblem::CreateGraphBC(Random& random) {
   auto problem = std::make_unique<TProblem>();
   // The sign is shown in the formula and not asked.
-  const long double sign = pickValue(random, {1, -1});
-  const long double b = pickValue(random, {2, 0.5L, 1.5L, 3});
-  const long double c = pickValue(random, {1, -1, 0, 2, 3, -2, -3});
+  const Real sign = pickValue(random, {1, -1});
+  const Real b = pickValue(random, {2, 0.5L, 1.5L, 3});
+  const Real c = pickValue(random, {1, -1, 0, 2, 3, -2, -3});
   problem->graph1 = std::make_unique<TExpoFunction>(sign, b, c, 1, 0);
   problem->formula1 = sign > 0 ? "y = b^x + c" : "y = - b^x + c";
   problem->taskText = kGraphTask;
@@ -52,8 +53,8 @@ std::unique_ptr<TProblem> TProblem::CreateGraphAD(Random& random) {
   const TNumber base = TNumber::CreateChoice(random, {"2", "1~2", "1~3", "3", "0,5"});
   std::string baseMarkup = base.toText();
   if (base.isFraction()) baseMarkup = "\\(" + baseMarkup + "\\)";
-  const long double a = pickValue(random, {1, -1, 2, 3, 4, -2, -3});
-  const long double d = pickValue(random, {0.5L, 2, 3, 4, 5});
+  const Real a = pickValue(random, {1, -1, 2, 3, 4, -2, -3});
+  const Real d = pickValue(random, {0.5L, 2, 3, 4, 5});
   problem->graph1 = std::make_unique<TExpoFunction>(a, base.value, 0, d, 0);
   problem->formula1 = "y = a·" + baseMarkup + "^{x/d}";
   problem->taskText = kGraphTask;

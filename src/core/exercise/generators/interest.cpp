@@ -4,6 +4,7 @@
 
 #include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::unique_ptr<TProblem> TProblem::CreateInterest(Random& random) {
                                            : TNumber::CreateSignificant(random, 2, 2, 3);
   const TNumber years = TNumber::CreateRange(random, 4, 30);
   const TNumber rate = TNumber::CreateChoice(random, kRates);
-  const long double growth = std::pow(1 + rate.value / 100, years.value);
+  const Real growth = pow(1 + rate.value / 100, years.value);
   InterestFacts facts;
   facts.question = static_cast<InterestQuestion>(variant);
   facts.years = years;
@@ -57,7 +58,7 @@ std::unique_ptr<TProblem> TProblem::CreateInterest(Random& random) {
     }
     default: {
       const TNumber& start = drawnAmount;
-      const TNumber end = TNumber::CreateValue(std::nearbyint(start.value * growth));
+      const TNumber end = TNumber::CreateValue(nearbyint(start.value * growth));
       facts.start = start;
       facts.end = end;
       // The answer is the drawn rate or duration, not one recomputed from the rounded amount.

@@ -6,6 +6,7 @@
 #include "exercise/generators/expo_term_text.h"
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/same_number.h"
 #include "numbers/tnumber.h"
 
@@ -28,7 +29,7 @@ void withYAxis(TProblem& problem, Random& random, const TNumber& a, const TNumbe
   problem.taskText = "Gegeben ist die Funktion mit ";
   askForPoint(problem, "Welche Koordinaten besitzt der Schnittpunkt mit der y-Achse?");
   problem.answerValues[0] = "0";
-  problem.answerValues[1] = decimalText(a.value * std::pow(b.value, s.value) + c.value);
+  problem.answerValues[1] = decimalText(a.value * pow(b.value, s.value) + c.value);
   IntersectionFacts facts{IntersectionQuestion::YAxis, a, b, s, c, {}, {}, {}};
   problem.facts = {14, facts};
 }
@@ -43,7 +44,7 @@ void withXAxis(TProblem& problem, Random& random, const TNumber& a, const TNumbe
   problem.formula1 = "y = " + expoTermText(a, b, c, s);
   problem.taskText = "Gegeben ist die Funktion mit ";
   askForPoint(problem, "Welche Koordinaten besitzt der Schnittpunkt mit der x-Achse?");
-  problem.answerValues[0] = decimalText(std::log(-c.value / a.value) / std::log(b.value) - s.value);
+  problem.answerValues[0] = decimalText(log(-c.value / a.value) / log(b.value) - s.value);
   problem.answerValues[1] = "0";
   IntersectionFacts facts{IntersectionQuestion::XAxis, a, b, s, c, {}, {}, {}};
   problem.facts = {14, facts};
@@ -65,14 +66,14 @@ void ofTwoGraphs(TProblem& problem, Random& random, const TNumber& a, const TNum
   problem.formula2 = "y = " + expoTermText(a2, b2, c, s2);
   problem.taskText = "Gegeben sind die Funktionen mit ";
   // Curves that meet on the y-axis meet at x = 0 exactly, not at a binary leftover.
-  const long double ratio =
-      (a.value * std::pow(b.value, s.value)) / (a2.value * std::pow(b2.value, s2.value));
-  const double x = sameNumber(ratio, 1) ? 0 : std::log(ratio) / std::log(b2.value / b.value);
+  const Real ratio = (a.value * pow(b.value, s.value)) / (a2.value * pow(b2.value, s2.value));
+  const double x =
+      sameNumber(ratio, 1) ? 0 : static_cast<double>(log(ratio) / log(b2.value / b.value));
   askForPoint(problem,
               "Welche Koordinaten besitzt der Schnittpunkt ihrer Graphen? Bitte vier "
               "signifikante Ziffern angeben! ");
-  problem.answerValues[0] = decimalText(static_cast<long double>(x));
-  problem.answerValues[1] = decimalText(a.value * std::pow(b.value, s.value + x));
+  problem.answerValues[0] = decimalText(static_cast<Real>(x));
+  problem.answerValues[1] = decimalText(a.value * pow(b.value, s.value + x));
   IntersectionFacts facts{IntersectionQuestion::TwoGraphs, a, b, s, c, a2, b2, s2};
   problem.facts = {14, facts};
 }

@@ -1,12 +1,13 @@
 #include "exercise/generators/make_equation.h"
+#include "numbers/real.h"
 
 #include <cmath>
 
 namespace {
 
 // Tolerant, so that a quotient like 100 / 0,2 counts as whole despite its binary rounding.
-bool hasFractionalPart(long double x) {
-  return std::fabs(x - std::nearbyint(x)) > 1e-9L;
+bool hasFractionalPart(Real x) {
+  return fabs(x - nearbyint(x)) > 1e-9L;
 }
 
 // One significant digit, exponent -3 .. 3. A negative exponent whose power would be a
@@ -18,7 +19,7 @@ ExactEquation decimalBase(Random& random) {
   eq.power = TNumber::CreatePower(eq.base, eq.exponent);
   if (eq.exponent < 0 && hasFractionalPart(100 / eq.base.value)) {
     eq.power.numerator = 1000;
-    eq.power.denominator = static_cast<std::int32_t>(std::nearbyint(1000 / eq.power.value));
+    eq.power.denominator = static_cast<std::int32_t>(nearbyint(1000 / eq.power.value));
     eq.power.reduce();
   }
   return eq;

@@ -5,6 +5,7 @@
 
 #include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
@@ -85,7 +86,7 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
   for (;;) {
     const TNumber drawnHalfLife =
         TNumber::CreateSignificant(random, 2, story.halfLifeExp, story.halfLifeExp);
-    long double T = drawnHalfLife.value;
+    Real T = drawnHalfLife.value;
     std::string text;
     DecayFacts facts;
     facts.drawnHalfLife = drawnHalfLife;
@@ -104,7 +105,7 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
     // The shortest fibre half-lives leave no span of the asked form; draw again then.
     const auto span = drawSpan(random, T, kSpanFirstHighExp, kSpanRedrawHighExp);
     if (!span) continue;
-    const long double t = span->value;
+    const Real t = span->value;
     facts.halfLife = T;
     facts.span = *span;
 
@@ -152,7 +153,7 @@ std::unique_ptr<TProblem> createDecayStory(Random& random, const DecayStory& sto
         facts.share = share;
         return withFacts(singleAnswerProblem(
             text + withOne(fractionText(share)), question.label,
-            spanUntilShare(T, static_cast<long double>(share.numerator) / share.denominator)));
+            spanUntilShare(T, static_cast<Real>(share.numerator) / share.denominator)));
       }
       default: {
         const TNumber lost = TNumber::CreateSignificant(random, 2, -1, 0);

@@ -5,13 +5,14 @@
 
 #include "exercise/generators/word_problem.h"
 #include "exercise/problem.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 namespace {
 
 struct Body {
-  long double surfacePressure;  // hPa
-  long double decreasePerKm;    // percent
+  Real surfacePressure;  // hPa
+  Real decreasePerKm;    // percent
   const char* statement;
 };
 
@@ -39,7 +40,7 @@ std::unique_ptr<TProblem> TProblem::CreatePressure(Random& random) {
   const Body& body = kBodies[static_cast<std::size_t>(bodyIndex)];
   const TNumber p0 = TNumber::CreateValue(body.surfacePressure);
   const TNumber r = TNumber::CreateValue(body.decreasePerKm);
-  const long double lnFactor = std::log((100 - r.value) / 100);
+  const Real lnFactor = log((100 - r.value) / 100);
   std::string text = body.statement;
   PressureFacts facts;
   facts.body = bodyIndex;
@@ -56,18 +57,18 @@ std::unique_ptr<TProblem> TProblem::CreatePressure(Random& random) {
       const TNumber height = TNumber::CreateSignificant(random, 2, -1, 0);
       text += "Wie groß ist der Druck in " + height.toText() + " km Höhe? ";
       facts.height = height;
-      return withFacts(singleAnswerProblem(text, "Druck in hPa:",
-                                           p0.value * std::pow(1 - r.value / 100, height.value)),
+      return withFacts(singleAnswerProblem(
+                           text, "Druck in hPa:", p0.value * pow(1 - r.value / 100, height.value)),
                        PressureQuestion::PressureAt);
     }
     case 1: {
       const int percent = 10 + random.below(80);
-      const TNumber target = TNumber::CreateValue(std::nearbyint(percent * p0.value / 100));
+      const TNumber target = TNumber::CreateValue(nearbyint(percent * p0.value / 100));
       text += "In welcher Höhe beträgt der Druck nur noch " + target.toText() + " hPa?";
       facts.percent = percent;
       facts.target = target;
       return withFacts(
-          singleAnswerProblem(text, kHeightLabel, std::log(target.value / p0.value) / lnFactor),
+          singleAnswerProblem(text, kHeightLabel, log(target.value / p0.value) / lnFactor),
           PressureQuestion::HeightForPressure);
     }
     default: {
@@ -75,11 +76,10 @@ std::unique_ptr<TProblem> TProblem::CreatePressure(Random& random) {
       text += "In welcher Höhe beträgt der Druck nur " + fractionText(share) +
               " des Drucks an der Oberfläche?";
       facts.share = share;
-      return withFacts(
-          singleAnswerProblem(
-              text, kHeightLabel,
-              std::log(static_cast<long double>(share.numerator) / share.denominator) / lnFactor),
-          PressureQuestion::HeightForShare);
+      return withFacts(singleAnswerProblem(
+                           text, kHeightLabel,
+                           log(static_cast<Real>(share.numerator) / share.denominator) / lnFactor),
+                       PressureQuestion::HeightForShare);
     }
   }
 }

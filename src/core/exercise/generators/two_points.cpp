@@ -3,20 +3,21 @@
 
 #include "exercise/problem.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/tnumber.h"
 
 std::unique_ptr<TProblem> TProblem::CreatePoints(Random& random) {
   auto problem = std::make_unique<TProblem>();
-  const long double a = pickValue(random, {1, -1, 0.5L, 2, -2, -0.5L});
-  const long double b = pickValue(random, {2, 0.5L, 1.5L, 3});
-  const long double x1 = pickValue(random, {0, 1, 2, 3});
-  long double x2 = 0;
+  const Real a = pickValue(random, {1, -1, 0.5L, 2, -2, -0.5L});
+  const Real b = pickValue(random, {2, 0.5L, 1.5L, 3});
+  const Real x1 = pickValue(random, {0, 1, 2, 3});
+  Real x2 = 0;
   do {
     x2 = pickValue(random, {0, 1, 2, 3});
   } while (x2 == x1);
   // Binary fractions to small whole powers: the coordinates are exact and short.
-  const long double y1 = a * std::pow(b, x1);
-  const long double y2 = a * std::pow(b, x2);
+  const Real y1 = a * pow(b, x1);
+  const Real y2 = a * pow(b, x2);
   problem->taskText = "Gegeben ist eine Funktion mit der Funktionsgleichung:";
   problem->questionText = "Wie groß müssen a und b sein, damit die Punkte P(" + decimalText(x1) +
                           "|" + decimalText(y1) + ")" + " und " + "Q(" + decimalText(x2) + "|" +

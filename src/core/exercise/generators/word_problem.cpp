@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kSpanLowExp = 0;
 constexpr int kSpanMantissas = 98;  // 2 .. 99
 constexpr int kFractionLimit = 20;
 
-bool spanFits(long double span, long double halfLife) {
+bool spanFits(Real span, Real halfLife) {
   return !(span < halfLife / 10 || span > 5 * halfLife);
 }
 
@@ -23,14 +24,14 @@ class ChosenDraws final : public Random {
  public:
   ChosenDraws(int mantissaIndex, int decadeIndex) : draws_{mantissaIndex, decadeIndex} {}
   int below(int) override { return draws_[next_++ % draws_.size()]; }
-  long double real() override { return 0; }
+  Real real() override { return 0; }
 
  private:
   std::array<int, 2> draws_;
   std::size_t next_ = 0;
 };
 
-bool someSpanFits(long double halfLife, int highExp) {
+bool someSpanFits(Real halfLife, int highExp) {
   for (int decade = 0; decade <= highExp - kSpanLowExp; ++decade) {
     for (int mantissa = 0; mantissa < kSpanMantissas; ++mantissa) {
       ChosenDraws draws(mantissa, decade);
@@ -44,7 +45,7 @@ bool someSpanFits(long double halfLife, int highExp) {
 
 }  // namespace
 
-std::optional<TNumber> drawSpan(Random& random, long double halfLife, int firstHighExp,
+std::optional<TNumber> drawSpan(Random& random, Real halfLife, int firstHighExp,
                                 int redrawHighExp) {
   if (!someSpanFits(halfLife, redrawHighExp)) return std::nullopt;
   TNumber span = TNumber::CreateSignificant(random, kSpanDigits, kSpanLowExp, firstHighExp);
@@ -63,20 +64,20 @@ std::string fractionText(const TNumber& fraction) {
   return decimalText(fraction.numerator) + "/" + decimalText(fraction.denominator);
 }
 
-long double halfLifeFromDecrease(long double span, long double percent) {
-  return span * std::log(0.5L) / std::log((100 - percent) / 100);
+Real halfLifeFromDecrease(Real span, Real percent) {
+  return span * log(Real(0.5L)) / log((100 - percent) / 100);
 }
 
-long double remainingShare(long double span, long double halfLife) {
-  return std::pow(0.5L, span / halfLife);
+Real remainingShare(Real span, Real halfLife) {
+  return pow(Real(0.5L), span / halfLife);
 }
 
-long double spanUntilShare(long double halfLife, long double share) {
-  return halfLife * std::log(share) / std::log(0.5L);
+Real spanUntilShare(Real halfLife, Real share) {
+  return halfLife * log(share) / log(Real(0.5L));
 }
 
 std::unique_ptr<TProblem> singleAnswerProblem(std::string taskText, const std::string& label,
-                                              long double expected) {
+                                              Real expected) {
   auto problem = std::make_unique<TProblem>();
   problem->taskText = std::move(taskText);
   problem->setAnswerLabels({label});

@@ -4,6 +4,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 // The difference to the surroundings shrinks to the share B^(t : S): B = 1/2 and S the halving
 // time, or B the share left after the stated minutes.
@@ -14,7 +15,7 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   std::string base = "\\(1~2\\)";
   // What the logarithm is taken of: its own brackets hold it, so the fraction needs none more.
   std::string logArgument = "1~2";
-  long double baseValue = 0.5L;
+  Real baseValue = 0.5L;
   // The formula follows the opening sentence only for the temperature asked.
   const std::string end = f.question == CoolingQuestion::TemperatureAfter ? ":" : ".";
   if (f.halvingGiven) {
@@ -30,10 +31,10 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
   }
   const std::string T0 = decimalText(f.start.value);
   const std::string Tu = decimalText(f.surroundings.value);
-  const long double step = f.minutes.value;
+  const Real step = f.minutes.value;
   if (f.question == CoolingQuestion::TemperatureAfter) {
     steps.push_back(formula("T = T_U + \\(T_0 - T_U\\) · " + base + "^{t : " + minutes + "}"));
-    const long double share = std::pow(baseValue, f.span.value / step);
+    const Real share = pow(baseValue, f.span.value / step);
     steps.push_back(formulaResult(
         "T = " + Tu + " + \\(" + T0 + " - " + operandText(f.surroundings.value) + "\\) · " + base +
             "^{" + decimalText(f.span.value) + " : " + minutes + "}",
@@ -41,8 +42,8 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
     return solution;
   }
   // The distances as positive numbers, whether it cools or warms.
-  const long double from = std::fabs(f.start.value - f.surroundings.value);
-  const long double to = std::fabs(f.target - f.surroundings.value);
+  const Real from = fabs(f.start.value - f.surroundings.value);
+  const Real to = fabs(f.target - f.surroundings.value);
   const std::string fromText = decimalText(from);
   const std::string toText = decimalText(to);
   steps.push_back(sentence("Der Abstand zur Umgebung ist am Anfang " +
@@ -53,6 +54,6 @@ WorkedSolution solveCooling(const CoolingFacts& f) {
       formula("t = " + minutes + " · " + lnMarkup("A : A_0") + " : " + lnMarkup(logArgument)));
   steps.push_back(formulaResult("t = " + minutes + " · " + lnMarkup(toText + " : " + fromText) +
                                     " : " + lnMarkup(logArgument),
-                                step * std::log(to / from) / std::log(baseValue), 0));
+                                step * log(to / from) / log(baseValue), 0));
   return solution;
 }

@@ -4,6 +4,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 // Decay, pendulum and fibre: a share B^(t/S) is left after t, with B = 1/2 and S the half-life,
 // or B the share left after the stated span S.
@@ -15,8 +16,8 @@ struct Decline {
   std::string plain;   // markup of B inside a logarithm's brackets
   std::string step;    // markup of S
   std::string letter;  // "T" or "s"
-  long double baseValue;
-  long double stepValue;
+  Real baseValue;
+  Real stepValue;
 };
 
 const char* unitOf(int kind) {
@@ -48,7 +49,7 @@ WorkedSolution solveDecay(const DecayFacts& f, int kind) {
                              " halbiert sich der Wert; nach " + inl(t) +
                              " ist noch dieser Anteil da:"));
   } else {
-    const long double left = 1 - f.decrease.value / 100;
+    const Real left = 1 - f.decrease.value / 100;
     d = {decimalText(left),   decimalText(left), decimalText(f.decreaseSpan.value), "s", left,
          f.decreaseSpan.value};
     steps.push_back(sentence("Alle " + inl("s = " + d.step) + " " + unit + " bleiben " +
@@ -57,16 +58,16 @@ WorkedSolution solveDecay(const DecayFacts& f, int kind) {
   }
   steps.push_back(formula("q = " + d.base + "^{" + t + " : " + d.letter + "}"));
   auto share = [&](const std::string& span) { return d.base + "^{" + span + " : " + d.step + "}"; };
-  const long double q = std::pow(d.baseValue, f.span.value / d.stepValue);
+  const Real q = pow(d.baseValue, f.span.value / d.stepValue);
   const std::string span = decimalText(f.span.value);
   // t = S · ln(r) : ln(B) for a share r to be left.
-  auto spanUntil = [&](const std::string& why, const std::string& rMarkup, long double r) {
+  auto spanUntil = [&](const std::string& why, const std::string& rMarkup, Real r) {
     steps.push_back(sentence(why + " Auflösen mit dem Logarithmus:"));
     steps.push_back(
         formula(t + " = " + d.letter + " · " + lnMarkup("q") + " : " + lnMarkup(d.plain)));
     steps.push_back(
         formulaResult(t + " = " + d.step + " · " + lnMarkup(rMarkup) + " : " + lnMarkup(d.plain),
-                      d.stepValue * std::log(r) / std::log(d.baseValue), 0));
+                      d.stepValue * log(r) / log(d.baseValue), 0));
   };
 
   switch (f.question) {
@@ -95,8 +96,7 @@ WorkedSolution solveDecay(const DecayFacts& f, int kind) {
       break;
     case DecayQuestion::SpanUntilFraction:
       spanUntil("Gesucht ist " + inl(t) + " mit " + inl("q = " + numberMarkup(f.share)) + ".",
-                numberMarkup(f.share),
-                static_cast<long double>(f.share.numerator) / f.share.denominator);
+                numberMarkup(f.share), static_cast<Real>(f.share.numerator) / f.share.denominator);
       break;
     case DecayQuestion::SpanUntilLost:
       spanUntil("Übrig bleiben " +

@@ -5,6 +5,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ WorkedSolution solveLogarithm(const LogarithmFacts& f) {
 WorkedSolution solveEquationCalc(const EquationCalcFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  const long double quotient = (f.alone.value - f.constant.value) / f.factor.value;
-  const long double x = std::log(quotient) / std::log(f.base.value);
+  const Real quotient = (f.alone.value - f.constant.value) / f.factor.value;
+  const Real x = log(quotient) / log(f.base.value);
   const std::string power = wholeMarkup(f.base) + "^x";
 
   // (C - D) : A, each part written only where it changes something.

@@ -2,6 +2,7 @@
 
 #include "exercise/facts.h"
 #include "exercise/solutions/worked_solution.h"
+#include "numbers/real.h"
 
 // One writer per exercise family; workedSolution picks the one that fits the facts.
 WorkedSolution solveGraphAB(const GraphABFacts& facts);
@@ -19,4 +20,4 @@ WorkedSolution solveIntersection(const IntersectionFacts& facts);
 
 // The y range a graph image of the usual size shows, with a margin: a point to be read off
 // lies within it.
-bool readableOnGraph(long double y);
+bool readableOnGraph(Real y);

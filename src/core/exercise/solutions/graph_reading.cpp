@@ -2,6 +2,7 @@
 
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
+#include "numbers/real.h"
 
 // The graph kinds: read the value at x = 0, then one more point, where the graph passes a
 // grid point if it does. Their steps are short sentences for the little room below the answer
@@ -10,13 +11,13 @@
 namespace {
 
 // Whether a pupil can read the value exactly off the half-unit grid.
-bool onHalfGrid(long double y) {
-  return std::fabs(2 * y - std::nearbyint(2 * y)) < 1e-9L;
+bool onHalfGrid(Real y) {
+  return fabs(2 * y - nearbyint(2 * y)) < 1e-9L;
 }
 
 // Of the points at x = 1 and x = -1: the one at x = 1 if it lies on the grid inside the
 // picture, else the one at x = -1 if that does, else one inside the picture.
-bool readAtPlusOne(long double atOne, long double atMinusOne) {
+bool readAtPlusOne(Real atOne, Real atMinusOne) {
   const bool oneReadable = readableOnGraph(atOne);
   const bool minusReadable = readableOnGraph(atMinusOne);
   if (oneReadable && onHalfGrid(atOne)) return true;
@@ -31,8 +32,8 @@ WorkedSolution solveGraphAB(const GraphABFacts& f) {
   solution.readOffPoints.push_back({0, static_cast<double>(f.a)});
   solution.steps.push_back(sentenceResult("Bei " + inl("x = 0") + " ist $y = a", f.a, 0));
   solution.steps.back().text += "$";
-  const long double atOne = f.a * f.b;
-  const long double atMinusOne = f.a / f.b;
+  const Real atOne = f.a * f.b;
+  const Real atMinusOne = f.a / f.b;
   const std::string a = operandText(f.a);
   if (readAtPlusOne(atOne, atMinusOne)) {
     solution.readOffPoints.push_back({1, static_cast<double>(atOne)});
@@ -54,7 +55,7 @@ WorkedSolution solveGraphAB(const GraphABFacts& f) {
 WorkedSolution solveGraphBC(const GraphBCFacts& f) {
   WorkedSolution solution;
   const bool plus = f.sign > 0;
-  const long double atZero = f.sign + f.c;
+  const Real atZero = f.sign + f.c;
   solution.readOffPoints.push_back({0, static_cast<double>(atZero)});
   solution.steps.push_back(sentenceResult(
       "Bei " + inl("x = 0") + " ist " +
@@ -62,12 +63,12 @@ WorkedSolution solveGraphBC(const GraphBCFacts& f) {
           ", also $c = " + numberText(atZero) + (plus ? " - 1" : " + 1"),
       f.c, 1));
   solution.steps.back().text += "$";
-  const long double atOne = f.sign * f.b + f.c;
-  const long double atMinusOne = f.sign / f.b + f.c;
+  const Real atOne = f.sign * f.b + f.c;
+  const Real atMinusOne = f.sign / f.b + f.c;
   const std::string c = operandText(f.c);
   if (readAtPlusOne(atOne, atMinusOne)) {
     solution.readOffPoints.push_back({1, static_cast<double>(atOne)});
-    const long double y = shownValue(atOne);
+    const Real y = shownValue(atOne);
     solution.steps.push_back(sentenceResult(
         "Bei " + inl("x = 1") + " ist " +
             inl(std::string(plus ? "y = b + c" : "y = -b + c") + equalsRounded(atOne)) +
@@ -77,7 +78,7 @@ WorkedSolution solveGraphBC(const GraphBCFacts& f) {
         plus ? y - f.c : f.c - y, 0));
   } else {
     solution.readOffPoints.push_back({-1, static_cast<double>(atMinusOne)});
-    const long double y = shownValue(atMinusOne);
+    const Real y = shownValue(atMinusOne);
     solution.steps.push_back(sentenceResult(
         "Bei " + inl("x = -1") + " ist " +
             inl(std::string(plus ? "y = 1 : b + c" : "y = -1 : b + c") +
@@ -98,8 +99,8 @@ WorkedSolution solveGraphAD(const GraphADFacts& f) {
   solution.steps.back().text += "$";
   // y = a·base at x = d and y = a : base at x = -d: take one that is in the picture, on the
   // grid if possible.
-  const long double up = f.a * f.base.value;
-  const long double down = f.a / f.base.value;
+  const Real up = f.a * f.base.value;
+  const Real down = f.a / f.base.value;
   bool useUp = readableOnGraph(up);
   if (useUp && !onHalfGrid(up) && readableOnGraph(down) && onHalfGrid(down)) useUp = false;
   const std::string d = numberText(f.d);

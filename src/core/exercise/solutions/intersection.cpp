@@ -8,6 +8,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -39,20 +40,19 @@ Ratio ratioOf(const TNumber& t) {
   if (t.isFraction())
     return reduced(t.value < 0 ? -std::llabs(t.numerator) : std::llabs(t.numerator), t.denominator);
   long long scale = 1;
-  while (scale < 1000000 && std::fabs(t.value * scale - std::nearbyint(t.value * scale)) > 1e-9L)
-    scale *= 10;
-  return reduced(static_cast<long long>(std::nearbyint(t.value * scale)), scale);
+  while (scale < 1000000 && fabs(t.value * scale - nearbyint(t.value * scale)) > 1e-9L) scale *= 10;
+  return reduced(static_cast<long long>(nearbyint(t.value * scale)), scale);
 }
 
 Ratio power(Ratio base, int exponent) {
   Ratio r{1, 1};
   const Ratio f = exponent < 0 ? over({1, 1}, base) : base;
-  for (int i = 0; i < std::abs(exponent); ++i) r = times(r, f);
+  for (int i = 0; i < abs(exponent); ++i) r = times(r, f);
   return r;
 }
 
-long double valueOf(Ratio r) {
-  return static_cast<long double>(r.n) / r.d;
+Real valueOf(Ratio r) {
+  return static_cast<Real>(r.n) / r.d;
 }
 
 // "3", "- 1~16", "0,5" stays a fraction here: it stands beside fractions of its kind.
@@ -84,8 +84,7 @@ std::string termAt(const TNumber& a, const TNumber& b, const TNumber& s, const s
 
 // A value with as many significant digits (four at least) as it takes for a quantity computed
 // from the shown text to round to the same four digits as from the value itself.
-std::string textEnoughFor(long double value, long double (*follow)(long double, const void*),
-                          const void* context) {
+std::string textEnoughFor(Real value, Real (*follow)(Real, const void*), const void* context) {
   const std::string target = shownText(follow(value, context));
   for (int digits = 4; digits <= 12; ++digits) {
     const std::string text = isShortExact(value) ? shownText(value) : approxText(value, digits);
@@ -108,7 +107,7 @@ WorkedSolution atYAxis(const IntersectionFacts& f) {
   solution.steps.push_back(sentence("Auf der y-Achse ist " + inl("x = 0") + "; eingesetzt:"));
   solution.steps.push_back(formulaResult("x", 0, 0));
   solution.steps.push_back(
-      formulaResult("y = " + term, f.a.value * std::pow(f.b.value, f.s.value) + f.c.value, 1));
+      formulaResult("y = " + term, f.a.value * pow(f.b.value, f.s.value) + f.c.value, 1));
   return solution;
 }
 
@@ -135,27 +134,27 @@ WorkedSolution atXAxis(const IntersectionFacts& f) {
   if (f.s.value < 0) shift = " + " + decimalText(-f.s.value);
   steps.push_back(formulaResult(
       "x = " + lnMarkup(ratioMarkup(right)) + " : " + lnMarkup(numberMarkup(f.b)) + shift,
-      std::log(valueOf(right)) / std::log(f.b.value) - f.s.value, 0));
+      log(valueOf(right)) / log(f.b.value) - f.s.value, 0));
   steps.push_back(formulaResult("y", 0, 1));
   return solution;
 }
 
-long double firstCurveAt(long double x, const void* facts) {
+Real firstCurveAt(Real x, const void* facts) {
   const auto& f = *static_cast<const IntersectionFacts*>(facts);
-  return f.a.value * std::pow(f.b.value, x + f.s.value);
+  return f.a.value * pow(f.b.value, x + f.s.value);
 }
 
 WorkedSolution ofTwoGraphs(const IntersectionFacts& f) {
   WorkedSolution solution;
   auto& steps = solution.steps;
-  const int s1 = static_cast<int>(std::lrint(f.s.value));
-  const int s2 = static_cast<int>(std::lrint(f.s2.value));
+  const int s1 = static_cast<int>(rint(f.s.value));
+  const int s2 = static_cast<int>(rint(f.s2.value));
   // a·b^(x + s) = a2·b2^(x + s2)  <=>  k1·b^x = k2·b2^x  <=>  (b2 : b)^x = k1 : k2
   const Ratio k1 = times(ratioOf(f.a), power(ratioOf(f.b), s1));
   const Ratio k2 = times(ratioOf(f.a2), power(ratioOf(f.b2), s2));
   const Ratio q = over(ratioOf(f.b2), ratioOf(f.b));
   const Ratio k = over(k1, k2);
-  const long double x = std::log(valueOf(k)) / std::log(valueOf(q));
+  const Real x = log(valueOf(k)) / log(valueOf(q));
   const std::string b1 = baseMarkup(f.b);
   const std::string b2 = baseMarkup(f.b2);
   // Sentences with their formulas inline: the steps share the graph image with the graph.
@@ -170,14 +169,14 @@ WorkedSolution ofTwoGraphs(const IntersectionFacts& f) {
                                "\\)^x = " + ratioMarkup(k1) + " : " + ratioOperand(k2)) +
                            ", also " + inl(ratioOperand(q) + "^x = " + ratioMarkup(k))));
   const std::string xText = textEnoughFor(x, firstCurveAt, &f);
-  const long double shownX = readDecimalText(xText).value_or(x);
+  const Real shownX = readDecimalText(xText).value_or(x);
   const bool exactX = isShortExact(x);
   steps.push_back(
       {SolutionStep::Type::Sentence,
        "Logarithmiert: " + inl("x = " + lnMarkup(ratioMarkup(k)) + " : " +
                                lnMarkup(ratioMarkup(q)) + (exactX ? " = " : " ≈ ") + xText),
        0, x});
-  const long double y = firstCurveAt(shownX, &f);
+  const Real y = firstCurveAt(shownX, &f);
   steps.push_back(sentenceResult(
       "In die erste Gleichung eingesetzt: $y = " + termAt(f.a, f.b, f.s, xText), y, 1));
   steps.back().text += "$";

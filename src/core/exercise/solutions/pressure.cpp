@@ -4,6 +4,7 @@
 #include "exercise/solutions/family_solutions.h"
 #include "exercise/solutions/solution_text.h"
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ namespace {
 struct Share {
   std::string base;   // markup of B as a power's base
   std::string plain;  // markup of B inside a logarithm's brackets
-  long double baseValue;
-  long double km;  // S
+  Real baseValue;
+  Real km;  // S
 };
 
 Share shareOf(const PressureFacts& f) {
@@ -52,12 +53,12 @@ WorkedSolution solvePressure(const PressureFacts& f) {
       steps.push_back(sentence("In 175 km sinkt der Druck auf " + inl("1~1500") +
                                "; je km bleibt der Anteil:"));
       steps.push_back(
-          formula("q = " + s.base + "^{1 : 175}" + equalsRounded(std::pow(s.baseValue, 1 / s.km))));
+          formula("q = " + s.base + "^{1 : 175}" + equalsRounded(pow(s.baseValue, 1 / s.km))));
       break;
     default:
       steps.push_back(sentence("In 7,7 km halbiert sich der Druck; je km bleibt der Anteil:"));
       steps.push_back(
-          formula("q = " + s.base + "^{1 : 7,7}" + equalsRounded(std::pow(s.baseValue, 1 / s.km))));
+          formula("q = " + s.base + "^{1 : 7,7}" + equalsRounded(pow(s.baseValue, 1 / s.km))));
       break;
   }
   const std::string p0 = decimalText(f.surfacePressure.value);
@@ -73,7 +74,7 @@ WorkedSolution solvePressure(const PressureFacts& f) {
           sentence("In der Höhe " + inl("h") + " ist der Druck " + inl("p = p_0 · q^h") + ":"));
       steps.push_back(
           formulaResult("p = " + p0 + " · " + power(h),
-                        f.surfacePressure.value * std::pow(s.baseValue, f.height.value / s.km), 0));
+                        f.surfacePressure.value * pow(s.baseValue, f.height.value / s.km), 0));
       break;
     }
     case PressureQuestion::HeightForPressure: {
@@ -84,18 +85,18 @@ WorkedSolution solvePressure(const PressureFacts& f) {
       if (s.km != 1) steps.push_back(logOfQ);
       steps.push_back(formulaResult(
           height(target + " : " + p0),
-          s.km * std::log(f.target.value / f.surfacePressure.value) / std::log(s.baseValue), 0));
+          s.km * log(f.target.value / f.surfacePressure.value) / log(s.baseValue), 0));
       break;
     }
     case PressureQuestion::HeightForShare: {
-      const long double share = static_cast<long double>(f.share.numerator) / f.share.denominator;
+      const Real share = static_cast<Real>(f.share.numerator) / f.share.denominator;
       steps.push_back(sentence("Gesucht ist " + inl("h") + " mit " +
                                inl("q^h = " + numberMarkup(f.share)) +
                                "; auflösen mit dem Logarithmus:"));
       steps.push_back(formula("h = " + lnMarkup(numberMarkup(f.share)) + " : " + lnMarkup("q")));
       if (s.km != 1) steps.push_back(logOfQ);
-      steps.push_back(formulaResult(height(numberMarkup(f.share)),
-                                    s.km * std::log(share) / std::log(s.baseValue), 0));
+      steps.push_back(
+          formulaResult(height(numberMarkup(f.share)), s.km * log(share) / log(s.baseValue), 0));
       break;
     }
   }

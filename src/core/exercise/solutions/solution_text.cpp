@@ -7,23 +7,24 @@
 #include <numeric>
 
 #include "numbers/decimal_text.h"
+#include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
 namespace {
 
-constexpr long double kSameValue = 1e-12L;
+constexpr Real kSameValue = 1e-12L;
 constexpr long long kLargestDenominator = 1000;
 constexpr int kLeastDigits = 4;
 
 // Whether the rounded text names the value itself, not just a value near it.
-bool roundedIsExact(long double value) {
+bool roundedIsExact(Real value) {
   const auto back = readDecimalText(roundedText(value));
-  return back && std::fabs(*back - value) <= kSameValue * std::max(1.0L, std::fabs(value));
+  return back && fabs(*back - value) <= kSameValue * std::max(Real(1.0L), fabs(value));
 }
 
 }  // namespace
 
-bool isShortExact(long double value) {
+bool isShortExact(Real value) {
   return roundedIsExact(value);
 }
 
@@ -35,12 +36,12 @@ SolutionStep formula(std::string markup) {
   return {SolutionStep::Type::Formula, std::move(markup), -1, 0};
 }
 
-std::string approxText(long double value, int digits) {
+std::string approxText(Real value, int digits) {
   digits = std::max(digits, kLeastDigits);
-  if (!std::isfinite(value)) return "?";
+  if (!isfinite(value)) return "?";
   if (value == 0) return "0";
   const auto v = static_cast<double>(value);
-  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int exponent = static_cast<int>(floor(log10(fabs(v))));
   const int decimals = std::max(0, digits - 1 - exponent);
   char buffer[400];
   const auto end =
@@ -51,21 +52,21 @@ std::string approxText(long double value, int digits) {
   return text;
 }
 
-std::string shownText(long double value) {
+std::string shownText(Real value) {
   return roundedIsExact(value) ? roundedText(value) : approxText(value);
 }
 
-long double shownValue(long double value) {
+Real shownValue(Real value) {
   return readDecimalText(shownText(value)).value_or(value);
 }
 
-std::string equalsRounded(long double value) {
+std::string equalsRounded(Real value) {
   return (roundedIsExact(value) ? " = " : " ≈ ") + shownText(value);
 }
 
-std::string equalsCents(long double value) {
-  const long double cents = std::nearbyint(value * 100);
-  const bool exact = std::fabs(cents - value * 100) <= kSameValue * std::max(1.0L, cents);
+std::string equalsCents(Real value) {
+  const Real cents = nearbyint(value * 100);
+  const bool exact = fabs(cents - value * 100) <= kSameValue * std::max(Real(1.0L), cents);
   std::string text = decimalText(std::llabs(static_cast<long long>(cents)) / 100);
   const long long rest = std::llabs(static_cast<long long>(cents)) % 100;
   if (rest != 0) text += (rest < 10 ? ",0" : ",") + decimalText(rest);
@@ -73,16 +74,15 @@ std::string equalsCents(long double value) {
   return (exact ? " = " : " ≈ ") + text;
 }
 
-SolutionStep result(SolutionStep::Type type, const std::string& text, long double value,
-                    int answer) {
+SolutionStep result(SolutionStep::Type type, const std::string& text, Real value, int answer) {
   return {type, text + equalsRounded(value), answer, value};
 }
 
-std::string numberText(long double value) {
+std::string numberText(Real value) {
   return shownText(value);
 }
 
-std::string operandText(long double value) {
+std::string operandText(Real value) {
   return value < 0 ? "\\(" + shownText(value) + "\\)" : shownText(value);
 }
 
@@ -95,7 +95,7 @@ std::string wholeMarkup(const TNumber& number) {
   return number.toText();
 }
 
-std::string wholeMarkup(long double value) {
+std::string wholeMarkup(Real value) {
   return value < 0 ? "\\(" + roundedText(value) + "\\)" : roundedText(value);
 }
 
@@ -103,11 +103,11 @@ std::string fractionMarkup(const std::string& numerator, const std::string& deno
   return "{" + numerator + "}~{" + denominator + "}";
 }
 
-std::string rationalMarkup(long double value) {
+std::string rationalMarkup(Real value) {
   for (long long d = 1; d <= kLargestDenominator; ++d) {
-    const long double n = value * d;
-    if (std::fabs(n - std::nearbyint(n)) > 1e-9L * std::max(1.0L, std::fabs(n))) continue;
-    const long long whole = std::llabs(static_cast<long long>(std::nearbyint(n)));
+    const Real n = value * d;
+    if (fabs(n - nearbyint(n)) > 1e-9L * std::max(Real(1.0L), fabs(n))) continue;
+    const long long whole = std::llabs(static_cast<long long>(nearbyint(n)));
     const std::string sign = value < 0 ? "- " : "";
     if (d == 1) return (value < 0 ? "-" : "") + decimalText(whole);
     // A terminating decimal with few digits reads better as it is.

@@ -1,6 +1,7 @@
 #include "exercise/solutions/worked_solution.h"
 
 #include "exercise/solutions/family_solutions.h"
+#include "numbers/real.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-bool readableOnGraph(long double y) {
+bool readableOnGraph(Real y) {
   // The coordinate system shows y from -4 to a little below 6 on the 449 × 369 image.
   return y >= -3.5L && y <= 5.5L;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/problem.h"
+#include "numbers/real.h"
 
 // A worked solution: how the expected answers follow from the exercise's own numbers, as a
 // short list of German sentences and formula lines in the trainer's markup. Written from the
@@ -17,7 +18,7 @@ struct SolutionStep {
   // the value, after "=" or "≈" (with at least four significant digits after "≈"), then the
   // unit of the answer if it has one.
   int answer = -1;
-  long double value = 0;
+  Real value = 0;
 };
 
 // A point of a graph, in the function's own coordinates.
