@@ -58,7 +58,8 @@ bool readKind(const JsonValue& value, ProgressRecord& record) {
     entry.recent.push_back(*check);
   }
   // The last results are some of those counted, and a kind listed has been tried.
-  const auto rightRecent = std::ranges::count_if(entry.recent, &FirstCheck::right);
+  const auto rightRecent = std::count_if(entry.recent.begin(), entry.recent.end(),
+                                         [](const FirstCheck& f) { return f.right; });
   const auto wrongRecent = static_cast<std::int64_t>(entry.recent.size()) - rightRecent;
   return entry.tried() > 0 && !entry.recent.empty() && rightRecent <= entry.right &&
          wrongRecent <= entry.wrong;

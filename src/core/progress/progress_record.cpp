@@ -3,7 +3,8 @@
 #include <algorithm>
 
 bool ProgressRecord::empty() const {
-  return std::ranges::all_of(kinds, [](const KindProgress& k) { return k.tried() == 0; });
+  return std::all_of(kinds.begin(), kinds.end(),
+                     [](const KindProgress& k) { return k.tried() == 0; });
 }
 
 void recordFirstCheck(ProgressRecord& record, int kind, bool right, Day today) {
