@@ -76,7 +76,6 @@ function drawPicture(canvas, picture, size) {
 function drawPictures() {
   drawPicture($('exercise'), 0, EXERCISE);
   drawPicture($('graph'), 1, GRAPH);
-  placeBoxes();
 }
 
 // The exercise area keeps the core's fixed layout and scales as a whole: side by side where it
@@ -90,6 +89,7 @@ function layout() {
   $('pictures').classList.toggle('stacked', state.stacked);
   document.documentElement.style.setProperty('--scale', state.scale);
   drawPictures();
+  placeBoxes();
 }
 
 // --- Answer boxes ----------------------------------------------------------------------------
@@ -98,9 +98,17 @@ function hex(color) {
   return `#${color.toString(16).padStart(6, '0')}`;
 }
 
+// The inputs are kept from one exercise to the next: fewer changes for the browser to lay out.
+const pool = [];
+const places = new WeakMap();
+
+function shownBoxes() {
+  return [...$('boxes').children];
+}
+
 function placeBoxes() {
-  for (const input of $('boxes').children) {
-    const b = JSON.parse(input.dataset.box);
+  for (const input of shownBoxes()) {
+    const b = places.get(input);
     input.style.left = `${b.left * state.scale}px`;
     input.style.top = `${b.top * state.scale}px`;
     input.style.width = `${b.width * state.scale}px`;
@@ -109,37 +117,40 @@ function placeBoxes() {
 }
 
 function makeBoxes() {
-  const boxes = $('boxes');
-  boxes.replaceChildren();
+  const count = core.boxCount();
   let focus = null;
-  for (let i = 0; i < core.boxCount(); ++i) {
+  for (let i = 0; i < count; ++i) {
+    if (!pool[i]) {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.inputMode = 'decimal';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.className = 'answer';
+      input.dataset.index = String(i);
+      pool.push(input);
+    }
+    const input = pool[i];
     const b = core.box(i);
-    const input = document.createElement('input');
-    input.type = 'text';
-    input.inputMode = 'decimal';
-    input.autocomplete = 'off';
-    input.spellcheck = false;
-    input.className = 'answer';
     input.setAttribute('aria-label', b.name);
-    input.dataset.index = String(i);
-    input.dataset.box = JSON.stringify({ left: b.left, top: b.top, width: b.width, height: b.height });
+    places.set(input, b);
     input.value = b.text;
     input.style.backgroundColor = hex(b.color);
-    input.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter') return;
-      event.preventDefault();
-      if (core.checkEnabled()) check();
-    });
-    boxes.append(input);
+    if (!input.isConnected) $('boxes').append(input);
     if (b.focused) focus = input;
   }
+  for (const input of pool.slice(count)) input.remove();
   placeBoxes();
   return focus;
 }
 
+function removeBoxes() {
+  for (const input of pool) input.remove();
+}
+
 // The boxes as the core left them: a shown solution writes into them and colours them.
 function showBoxes() {
-  for (const input of $('boxes').children) {
+  for (const input of shownBoxes()) {
     const b = core.box(Number(input.dataset.index));
     if (input.value !== b.text) input.value = b.text;
     input.style.backgroundColor = hex(b.color);
@@ -147,7 +158,7 @@ function showBoxes() {
 }
 
 function typedIntoCore() {
-  for (const input of $('boxes').children) core.setBoxText(Number(input.dataset.index), input.value);
+  for (const input of shownBoxes()) core.setBoxText(Number(input.dataset.index), input.value);
 }
 
 // --- State -----------------------------------------------------------------------------------
@@ -199,7 +210,7 @@ const next = guarded(() => {
   const focus = makeBoxes();
   showSession();
   announce('');
-  (focus || $('boxes').firstElementChild || $('next')).focus();
+  (focus || shownBoxes()[0] || $('next')).focus();
 });
 
 const check = guarded(() => {
@@ -230,7 +241,7 @@ function codeInAddress() {
 }
 
 function afterCode() {
-  $('boxes').replaceChildren();
+  removeBoxes();
   drawPictures();
   showSession();
   announce('');
@@ -323,6 +334,12 @@ function buildControls() {
   $('score-name').textContent = `${core.shellText(T.scoreName)} `;
   $('exercise').setAttribute('aria-label', core.shellText(T.exercise));
   $('graph').setAttribute('aria-label', core.shellText(T.graph));
+  // Enter in an answer box checks while checking is possible.
+  $('boxes').addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !event.target.classList.contains('answer')) return;
+    event.preventDefault();
+    if (core.checkEnabled()) check();
+  });
   $('check').addEventListener('click', check);
   $('next').addEventListener('click', next);
   $('solution').addEventListener('click', showSolution);
