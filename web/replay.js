@@ -62,8 +62,15 @@ const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 
 // fonts: {family(name) -> CSS family, cell(name, height) -> {pixels, ascent, height}},
 // rectangle(x1, y1, x2, y2, penWidth) -> {drawn, area, bands}: the core's pixel rules.
+// Text widths by font and text: the tick labels of a graph come again with every exercise.
+const widths = new Map();
+
 export function replay(ctx, recording, fonts, rectangle) {
   ctx.imageSmoothingEnabled = false;
+  // Setting a font or colour makes the browser parse it: only when it changes.
+  let font = '', fill = '';
+  const setFont = (f) => { if (f !== font) { ctx.font = f; font = f; } };
+  const setFill = (c) => { const v = css(c); if (v !== fill) { ctx.fillStyle = v; fill = v; } };
   let path = null;  // consecutive lines in one pen are stroked as one path
   let pathPen = '';
   const flush = () => { if (path) { ctx.stroke(path); path = null; } };
@@ -75,7 +82,7 @@ export function replay(ctx, recording, fonts, rectangle) {
       if (w === 1 && (x1 === x2 || y1 === y2)) {
         // A straight line covers whole pixels, leaving out its end.
         flush();
-        ctx.fillStyle = css(s.penColor);
+        setFill(s.penColor);
         const left = Math.min(x1, x2 + (x2 < x1 ? 1 : 0)), top = Math.min(y1, y2 + (y2 < y1 ? 1 : 0));
         ctx.fillRect(left, top, Math.max(1, Math.abs(x2 - x1)), Math.max(1, Math.abs(y2 - y1)));
         continue;
@@ -98,9 +105,9 @@ export function replay(ctx, recording, fonts, rectangle) {
       const parts = rectangle(s.at[0], s.at[1], s.at[2], s.at[3], s.penWidth);
       if (!parts.drawn) continue;
       const [l, t, r, b] = parts.area;
-      ctx.fillStyle = css(s.brushColor);
+      setFill(s.brushColor);
       ctx.fillRect(l, t, r - l, b - t);
-      ctx.fillStyle = css(s.penColor);
+      setFill(s.penColor);
       for (const [bl, bt, br, bb] of parts.bands) ctx.fillRect(bl, bt, br - bl, bb - bt);
     } else if (s.kind === KIND_ARC) {
       const [x1, y1, x2, y2, x3, y3, x4, y4] = s.at;
@@ -118,12 +125,18 @@ export function replay(ctx, recording, fonts, rectangle) {
       ctx.stroke();
     } else if (s.text) {
       const cell = fonts.cell(s.fontName, s.fontHeight);
-      ctx.font = `${cell.pixels}px ${fonts.family(s.fontName)}`;
-      const width = Math.round(ctx.measureText(s.text).width);
+      setFont(`${cell.pixels}px ${fonts.family(s.fontName)}`);
+      const key = `${font}|${s.text}`;
+      let width = widths.get(key);
+      if (width === undefined) {
+        width = Math.round(ctx.measureText(s.text).width);
+        if (widths.size > 5000) widths.clear();
+        widths.set(key, width);
+      }
       const [x, y] = s.at;
-      ctx.fillStyle = css(s.brushColor);
+      setFill(s.brushColor);
       ctx.fillRect(x, y, width, cell.height);
-      ctx.fillStyle = '#000';
+      setFill([0, 0, 0]);
       ctx.textBaseline = 'alphabetic';
       ctx.fillText(s.text, x, y + cell.ascent);
     }
