@@ -73,6 +73,7 @@ export function replay(ctx, recording, fonts, rectangle) {
   const setFill = (c) => { const v = css(c); if (v !== fill) { ctx.fillStyle = v; fill = v; } };
   let path = null;  // consecutive lines in one pen are stroked as one path
   let pathPen = '';
+  let pathEnd = null;  // where the path's last line ended
   const flush = () => { if (path) { ctx.stroke(path); path = null; } };
   for (const s of recording.steps) {
     if (s.kind === KIND_LINE) {
@@ -95,9 +96,11 @@ export function replay(ctx, recording, fonts, rectangle) {
         ctx.lineWidth = w;
         ctx.lineCap = 'butt';
         ctx.lineJoin = 'round';
-        path.moveTo(x1 + 0.5, y1 + 0.5);
+        pathEnd = null;
       }
+      if (!pathEnd || pathEnd[0] !== x1 || pathEnd[1] !== y1) path.moveTo(x1 + 0.5, y1 + 0.5);
       path.lineTo(x2 + 0.5, y2 + 0.5);
+      pathEnd = [x2, y2];
       continue;
     }
     flush();
