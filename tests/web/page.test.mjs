@@ -252,7 +252,7 @@ test('no inline script or eval runs, no cookie, no other host', async () => {
   await strict.close();
 });
 
-test('a failed load shows a German message and a reload button', async () => {
+test('a failed load or a trap shows a German message and a reload button', async () => {
   const failing = await browser.newContext();
   const page = await failing.newPage();
   await page.route('**/tarvenkolm.wasm', (route) => route.abort());
@@ -261,6 +261,18 @@ test('a failed load shows a German message and a reload button', async () => {
   assert.match(await page.textContent('#failure-text'), /konnte nicht geladen werden/);
   assert.equal(await page.textContent('#reload'), 'Neu laden');
   await failing.close();
+
+  // A trap in the module while drawing: the same kind of message, never a half-drawn page.
+  const trapped = await browser.newContext();
+  const broken = await open(trapped, server.url);
+  await broken.evaluate(() => {
+    window.tarvenkolm.core.next = () => { throw new WebAssembly.RuntimeError('unreachable'); };
+  });
+  await broken.click('#next');
+  assert.equal(await broken.isVisible('#app'), false);
+  assert.match(await broken.textContent('#failure-text'), /Fehler aufgetreten/);
+  assert.equal(await broken.evaluate(() => document.activeElement.id), 'reload');
+  await trapped.close();
 });
 
 test('after the first visit it works offline', async () => {
