@@ -13,6 +13,7 @@
 #   ./dev.sh cross     the golden sheet (tests/golden) built for x86-64 Linux, wasm32-wasi (run
 #                      by node) and Windows x86-64 (run by wine), each compared byte for byte
 #   ./dev.sh package   Release build in build-package, packed as ./tarvenkolm_<version>_<arch>.deb
+#   ./dev.sh web       the page as static files in build-web/site, served on http://127.0.0.1:8080
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -37,6 +38,23 @@ install_packages() {
   fi
 }
 
+WEB_PACKAGES=(cmake ninja-build clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
+              libclang-rt-14-dev-wasm32 woff2 python3-fonttools librsvg2-bin chromium
+              fonts-liberation2 fonts-dejavu-core poppler-utils nodejs)
+
+# The core as WebAssembly (Debian's clang for wasm32-wasi), then the page's static files, and the
+# browser tests' playwright-core as pinned in its lock file.
+build_web() {
+  install_packages "${WEB_PACKAGES[@]}"
+  # Debian's npm, unless the installed node brings its own.
+  command -v npm >/dev/null || install_packages npm
+  cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVENKOLM_CORE_ONLY=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm32-wasi.cmake" >/dev/null
+  cmake --build build-web --target tarvenkolm-web
+  tools/web-site.sh build-web/src/web/tarvenkolm.wasm build-web/site
+  (cd tests/web && npm ci --no-audit --no-fund --silent)
+}
+
 configure_and_build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$BUILD_DIR"
@@ -50,6 +68,7 @@ case "${1:-}" in
     ;;
   test)
     install_packages "${PACKAGES[@]}"
+    build_web
     configure_and_build
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j2
     ;;
@@ -116,6 +135,10 @@ case "${1:-}" in
     cmake --build build-package --target tarvenkolm tarvenkolm-sheet
     (cd build-package && cpack -G DEB >/dev/null)
     mv build-package/tarvenkolm_*.deb . && ls tarvenkolm_*.deb
+    ;;
+  web)
+    build_web
+    exec node tools/serve-web.mjs build-web/site 8080
     ;;
   *)
     sed -n '2,/^set /{/^#/p}' "$0"

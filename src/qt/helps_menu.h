@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <string_view>
 
 #include "helps/helps.h"
 
@@ -26,5 +27,5 @@ class HelpsMenu : public QObject {
   QAction* Loesungswegzeigen1 = nullptr;
 
  private:
-  QAction* addItem(const char* name, const char* caption);
+  QAction* addItem(const char* name, std::string_view caption);
 };

@@ -15,6 +15,7 @@
 #include "mnemonic_style.h"
 #include "progress/kind_names.h"
 #include "qt_edit_box.h"
+#include "session/shell_texts.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ constexpr int kTextMargin = 20;
 const char* const kClassicPos = "classicPos";
 
 // The types' captions are the core's names, which the progress overview shows too.
+QString fromCore(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString menuCaption(int tag) {
-  const std::string_view name = typeName(tag);
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  return fromCore(typeName(tag));
 }
 
 const std::array<const char*, kTagCount> kMenuNames = {
@@ -141,13 +145,13 @@ void TForm1::buildControls(QWidget* form) {
   lb_zaehler->setAccessibleDescription(lb_zaehler->text());
 
   // Created in tab order: check, next, solution.
-  bt_ok = makeButton(form, "bt_ok", QStringLiteral("Überprüfen"), kOk);
+  bt_ok = makeButton(form, "bt_ok", fromCore(shellTexts::kCheck), kOk);
   // Once default, the check button must stay so when it loses the focus after a mouse click;
   // an auto-default button would drop the role then, and Enter in a box would do nothing.
   bt_ok->setAutoDefault(false);
   bt_ok->setEnabled(false);
-  bt_weiter = makeButton(form, "bt_weiter", QStringLiteral("Nächste Aufgabe"), kNext);
-  bt_solve = makeButton(form, "bt_solve", QStringLiteral("Lösung zeigen"), kSolve);
+  bt_weiter = makeButton(form, "bt_weiter", fromCore(shellTexts::kNext), kNext);
+  bt_solve = makeButton(form, "bt_solve", fromCore(shellTexts::kSolution), kSolve);
   bt_solve->setEnabled(false);
   connect(bt_ok, &QPushButton::clicked, this, [this] { bt_okClick(); });
   connect(bt_weiter, &QPushButton::clicked, this, [this] { bt_weiterClick(); });

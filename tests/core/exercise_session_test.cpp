@@ -8,6 +8,7 @@
 #include "fake_canvas.h"
 #include "fake_host.h"
 #include "session/next_exercise.h"
+#include "session/session_title.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
   Screen screen;
   ExerciseSession session = seeded(1);
   ASSERT_TRUE(session.next(screen.view()));
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm");
   session.followCode(kinds, kSeed, "KER3-B8GA-XK");
+  // Before the code's first exercise the title names the code alone.
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XK");
   EXPECT_EQ(session.problem(), nullptr);
   EXPECT_EQ(session.scoreText(), "0/0");
   EXPECT_FALSE(session.checkEnabled() || session.solutionEnabled());
@@ -108,12 +112,14 @@ TEST(ExerciseSession, AFollowedCodeGivesTheSheetsExercisesInOrder) {
   }
   EXPECT_EQ(session.codeExerciseNumber(), 13);
   EXPECT_EQ(session.codeText(), "KER3-B8GA-XK");
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm – Code KER3-B8GA-XK – Aufgabe 13");
 
   // A type ticked by hand ends the code; the ticks alone name the kinds from then on.
   session.setTypeTicked(1, true);
   EXPECT_FALSE(session.followsCode());
   EXPECT_EQ(session.codeExerciseNumber(), std::nullopt);
   EXPECT_EQ(session.enabledKinds(), kindMask(1) | kinds);
+  EXPECT_EQ(sessionTitle(session), "Tarvenkolm");
 }
 
 TEST(ExerciseSession, MarksAreToldAfterTheExerciseText) {

@@ -1,0 +1,100 @@
+// A class code in the link gives exactly the exercises of the sheet tool for that code, in
+// order; a code typed into the dialog too; a bad one is refused with the window's message.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { exercise, launch, open, serve, sheet, watchErrors } from './support.mjs';
+
+const COUNT = 140;
+let server, browser, context, errors, code, sheetExercises;
+
+// The code printed on a worksheet of every kind.
+function worksheetCode(seed) {
+  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-web-'));
+  try {
+    const pdf = join(dir, 'sheet.pdf');
+    execFileSync(sheet, ['--kinds', '1,2,3,4,5,6,7,8,9,10,11,12,13,14', '--seed', String(seed),
+                         '--count', '1', '--format', 'pdf', '--output', pdf]);
+    const text = execFileSync('pdftotext', [pdf, '-']).toString();
+    return /Code ([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{2})/.exec(text)[1];
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+before(async () => {
+  code = worksheetCode(987654);
+  sheetExercises = execFileSync(sheet, ['--code', code, '--count', String(COUNT)])
+    .toString().trim().split('\n').map((line) => JSON.parse(line));
+  server = await serve();
+  browser = await launch();
+  context = await browser.newContext();
+  errors = watchErrors(context);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const fields = (e) => ({ kind: e.kind, taskText: e.taskText, formula1: e.formula1,
+  formula2: e.formula2, questionText: e.questionText, answerLabels: e.answerLabels,
+  answerValues: e.answerValues });
+
+test('the link\'s code gives the sheet\'s exercises, texts and answers, in order', async () => {
+  assert.equal(sheetExercises.length, COUNT);
+  const page = await open(context, `${server.url}#code=${code.toLowerCase()}`);
+  assert.equal(await page.title(), `Tarvenkolm – Code ${code}`);
+  const kinds = new Set();
+  for (let n = 1; n <= COUNT; ++n) {
+    await page.click('#next');
+    const shown = await exercise(page);
+    assert.deepEqual(fields(shown), fields(sheetExercises[n - 1]), `exercise ${n}`);
+    kinds.add(shown.kind);
+    if (n % 20 === 1) {
+      // What the pupil sees: the solution in the boxes is the sheet's answer key.
+      await page.click('#solution');
+      assert.deepEqual((await exercise(page)).boxValues, sheetExercises[n - 1].answerValues);
+      assert.equal(await page.title(), `Tarvenkolm – Code ${code} – Aufgabe ${n}`);
+    }
+  }
+  assert.equal(kinds.size, 14);
+  // The address names the code, written as the core writes it.
+  assert.equal(new URL(page.url()).hash, `#code=${code}`);
+  await page.close();
+});
+
+test('a code typed into the dialog starts afresh; a bad one is refused', async () => {
+  const page = await open(context, server.url);
+  await page.click('#next');
+  await page.click('#code-open');
+  assert.equal(await page.textContent('#code-title'), 'Aufgaben mit Code');
+  // One character changed is not a code.
+  const bad = code.slice(0, -1) + (code.endsWith('2') ? '3' : '2');
+  await page.fill('#code-box', bad);
+  await page.press('#code-box', 'Enter');
+  assert.equal(await page.textContent('#code-refused'), 'Code ungültig');
+  assert.equal(await page.isVisible('#code-dialog'), true);
+  await page.fill('#code-box', ` ${code.replaceAll('-', ' ')} `);
+  await page.click('#code-ok');
+  assert.equal(await page.isVisible('#code-dialog'), false);
+  assert.equal(await page.textContent('#score'), '0/0');
+  assert.equal(await page.locator('#boxes input').count(), 0);
+  assert.equal(await page.isDisabled('#check'), true);
+  await page.keyboard.press('Enter');  // the focus is on "Nächste Aufgabe"
+  assert.deepEqual(fields(await exercise(page)), fields(sheetExercises[0]));
+  // Ticking a type by hand ends the code, and the address forgets it.
+  await page.click('#types-title');
+  await page.click('#type-1');
+  assert.equal(await page.title(), 'Tarvenkolm');
+  assert.equal(new URL(page.url()).hash, '');
+  await page.close();
+
+  const linked = await open(context, `${server.url}#code=${bad}`);
+  assert.equal(await linked.textContent('#message'), 'Code ungültig');
+  await linked.close();
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,47 @@
+// Pictures of the page for the docs: node tools/web-shots.mjs SITE_DIR OUT_DIR
+// The same seeded exercise at ratio 1 and 2, on a phone 360 px wide, and a check with the helps.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { argv } from 'node:process';
+
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+const [site, out] = [argv[2] ?? 'build-web/site', argv[3] ?? 'docs/pictures'];
+
+const server = spawn(process.execPath, [new URL('serve-web.mjs', import.meta.url).pathname, site, '0'],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = (await once(server.stdout, 'data'))[0].toString().trim();
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+
+async function shot(name, viewport, ratio, tag, prepare) {
+  const page = await browser.newPage({ viewport, deviceScaleFactor: ratio });
+  await page.goto(url);
+  await page.waitForSelector('#app:not([hidden])');
+  await page.evaluate((t) => {
+    window.tarvenkolm.core.start([7, 0]);
+    for (const box of document.querySelectorAll('#types input'))
+      if (box.checked !== (box.id === `type-${t}`)) box.click();
+    window.tarvenkolm.next();
+  }, tag);
+  if (prepare) await prepare(page);
+  await page.screenshot({ path: join(out, `${name}.png`), fullPage: true });
+  await page.close();
+}
+
+await shot('web-ratio1', { width: 900, height: 560 }, 1, 1);
+await shot('web-ratio2', { width: 900, height: 560 }, 2, 7);
+await shot('web-phone', { width: 360, height: 740 }, 2, 1);
+await shot('web-helps', { width: 900, height: 560 }, 1, 1, async (page) => {
+  await page.locator('#boxes input').nth(0).fill('2');
+  await page.locator('#boxes input').nth(1).fill('1%');
+  await page.click('#helps-title');
+  for (const id of ['marks', 'tips', 'ownCurve']) await page.check(`#help-${id}`);
+  await page.click('#check');
+});
+await shot('web-menu-phone', { width: 360, height: 740 }, 2, 6, async (page) => {
+  await page.click('#types-title');
+});
+await browser.close();
+server.kill();

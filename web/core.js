@@ -1,0 +1,111 @@
+// Loads the core's WebAssembly module and wraps its C interface in plain JavaScript.
+
+const SANS = '"Tarvenkolm Sans"';
+const SYMBOL = '"Tarvenkolm Symbol"';
+export const families = [SANS, SYMBOL];
+
+// The browser measures the shipped fonts; the core rounds.
+function measurer() {
+  const ctx = new OffscreenCanvas(1, 1).getContext('2d');
+  ctx.fontKerning = 'none';
+  const metrics = new Map();
+  const fontMetrics = (family, pixels) => {
+    const key = `${family}|${pixels}`;
+    let m = metrics.get(key);
+    if (!m) {
+      ctx.font = `${pixels}px ${families[family]}`;
+      const t = ctx.measureText('');
+      m = { ascent: t.fontBoundingBoxAscent, descent: t.fontBoundingBoxDescent };
+      metrics.set(key, m);
+    }
+    return m;
+  };
+  return {
+    ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
+    descent: (family, pixels) => fontMetrics(family, pixels).descent,
+    advance: (family, pixels, text) => {
+      ctx.font = `${pixels}px ${families[family]}`;
+      return ctx.measureText(text).width;
+    },
+  };
+}
+
+export async function loadCore(url) {
+  const measure = measurer();
+  let memory = null;
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
+  const textAt = (ptr, len) => decoder.decode(new Uint8Array(memory.buffer, ptr, len));
+  // The module writes nothing anywhere; the calls it could make are answered as failed.
+  const ENOSYS = 52;
+  const imports = {
+    tarvenkolm: {
+      font_ascent: (family, pixels) => measure.ascent(family, pixels),
+      font_descent: (family, pixels) => measure.descent(family, pixels),
+      text_advance: (family, pixels, ptr, len) => measure.advance(family, pixels, textAt(ptr, len)),
+    },
+    wasi_snapshot_preview1: new Proxy({}, { get: () => () => ENOSYS }),
+  };
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  const { instance } = await WebAssembly.instantiateStreaming(response, imports);
+  const x = instance.exports;
+  memory = x.memory;
+  x._initialize();
+
+  const text = (ptr) => textAt(ptr, x.resultLength());
+  const ints = (ptr) => Array.from(new Int32Array(memory.buffer, ptr, x.resultLength()));
+  const put = (s) => {
+    const bytes = encoder.encode(s);
+    const ptr = x.inputBuffer(bytes.length);
+    new Uint8Array(memory.buffer, ptr, bytes.length).set(bytes);
+    return bytes.length;
+  };
+
+  return {
+    start: (seed) => x.start(seed[0] >>> 0, seed[1] >>> 0),
+    next: () => x.next() === 1,
+    check: () => x.check() === 1,
+    showSolution: () => x.showSolution() === 1,
+    typeCount: () => x.typeCount(),
+    typeName: (tag) => text(x.typeName(tag)),
+    setTypeTicked: (tag, on) => x.setTypeTicked(tag, on ? 1 : 0),
+    typeTicked: (tag) => x.typeTicked(tag) === 1,
+    shellText: (i) => text(x.shellText(i)),
+    setHelps: (bits) => x.setHelps(bits),
+    // true, false, or 'other' for a code of another version.
+    followCode: (code) => [false, true, 'other'][x.followCode(put(code))],
+    codeText: () => text(x.codeText()),
+    title: () => text(x.title()),
+    scoreText: () => text(x.scoreText()),
+    light: () => x.light(),
+    checkEnabled: () => x.checkEnabled() === 1,
+    solutionEnabled: () => x.solutionEnabled() === 1,
+    kind: () => x.kind(),
+    description: (picture) => text(x.description(picture)),
+    descriptionCount: (picture) => x.descriptionCount(picture),
+    pictureBytes: (picture) => {
+      const ptr = x.pictureBytes(picture);
+      return new Uint8Array(memory.buffer, ptr, x.resultLength()).slice();
+    },
+    boxCount: () => x.boxCount(),
+    box: (i) => {
+      const [left, top, width, height, color, focused] = ints(x.boxNumbers(i));
+      return { left, top, width, height, color, focused: focused === 1,
+               label: text(x.boxLabel(i)), name: text(x.boxName(i)), text: text(x.boxText(i)) };
+    },
+    setBoxText: (i, s) => x.setBoxText(i, put(s)),
+    problemText: (which) => text(x.problemText(which)),
+    font: (family, height) => {
+      const [pixels, ascent, cellHeight] = ints(x.fontNumbers(family, height));
+      return { pixels, ascent, height: cellHeight };
+    },
+    rectangle: (x1, y1, x2, y2, penWidth) => {
+      const n = ints(x.rectangleNumbers(x1, y1, x2, y2, penWidth));
+      const bands = [];
+      for (let i = 0; i < n[5]; ++i) bands.push(n.slice(6 + 4 * i, 10 + 4 * i));
+      return { drawn: n[0] === 1, area: n.slice(1, 5), bands };
+    },
+    memoryBytes: () => memory.buffer.byteLength,
+  };
+}
