@@ -2,13 +2,12 @@
 
 #include <QString>
 
-#include "progress/progress_record.h"
+#include "progress/progress_store.h"
 #include "progress_lock.h"
 
-// The progress record in one small file of its own folder. Every write reads the file again
-// under a lock and adds only this window's new result, so two windows open at once keep each
-// other's results. A file that cannot be read is never overwritten: it is renamed to a backup
-// beside the new one, and the record starts afresh.
+// The progress record in one small file of its own folder, kept by the core's rules
+// (ProgressStore) under a lock that other windows respect. A file that cannot be read is
+// renamed to lernstand-N.json.bak beside the new one.
 class ProgressStorage {
  public:
   explicit ProgressStorage(QString folder);
@@ -25,20 +24,26 @@ class ProgressStorage {
   // Empties the record and the file.
   void clear();
 
-  const ProgressRecord& record() const { return record_; }
+  const ProgressRecord& record() const { return store_.record(); }
   QString filePath() const;
   // True once a file had to be kept as a backup, until asked.
-  bool takeUnreadable();
+  bool takeUnreadable() { return store_.takeUnreadable(); }
 
  private:
-  enum class Read { Missing, Ok, Unreadable };
-  Read readFile(ProgressRecord& into) const;
-  void keepAsBackup();
-  bool write(const ProgressRecord& record) const;
+  class File : public ProgressMedium {
+   public:
+    explicit File(const ProgressStorage& owner) : owner_(owner) {}
+    Read read(std::string& text) override;
+    bool write(const std::string& text) override;
+    void keepAsBackup() override;
+
+   private:
+    const ProgressStorage& owner_;
+  };
 
   QString folder_;
   ProgressLock lock_;
-  ProgressRecord record_;
-  bool unreadable_ = false;
+  File file_{*this};
+  ProgressStore store_{file_};
   bool folderMade_ = false;
 };
