@@ -12,6 +12,7 @@
 #include "exercise/class_code.h"
 #include "menu_attach.h"
 #include "save_dialog.h"
+#include "session/shell_texts.h"
 #include "sheet_output.h"
 #include "tform1.h"
 #include "worksheet_pdf.h"
@@ -23,9 +24,8 @@ std::optional<ClassCode> readOrRefuse(TForm1& form, const QString& text) {
   const std::string input = text.toStdString();
   std::optional<ClassCode> code = readClassCode(input);
   if (!code)
-    form.showMessage(isClassCodeOfOtherVersion(input)
-                         ? QStringLiteral("Dieser Code stammt aus einer anderen Version")
-                         : QStringLiteral("Code ungültig"));
+    form.showMessage(QString::fromUtf8(
+        isClassCodeOfOtherVersion(input) ? shellTexts::kOtherVersionCode : shellTexts::kBadCode));
   return code;
 }
 

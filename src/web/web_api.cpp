@@ -64,19 +64,31 @@ WebEditBox* box(int index) {
 }
 
 // The texts the page shows around the exercise, by number.
-constexpr std::array<std::string_view, 25> kShellTexts = {
-    shellTexts::kProgram,      shellTexts::kCheck,
-    shellTexts::kNext,         shellTexts::kSolution,
-    shellTexts::kTypesMenu,    shellTexts::kHelpsMenu,
-    shellTexts::kMarksHelp,    shellTexts::kTipsHelp,
-    shellTexts::kOwnCurveHelp, shellTexts::kWorkedSolutionHelp,
-    shellTexts::kCodeItem,     shellTexts::kCodeTitle,
-    shellTexts::kCodeLabel,    shellTexts::kCodeName,
-    shellTexts::kCodeExample,  shellTexts::kBadCode,
-    shellTexts::kScoreName,    shellTexts::kExercisePicture,
-    shellTexts::kGraphPicture, shellTexts::kOk,
-    shellTexts::kCancel,       ExerciseSession::kNoKindsMessage,
-    shellTexts::kRight,        shellTexts::kWrong};
+constexpr std::array<std::string_view, 25> kShellTexts = {shellTexts::kProgram,
+                                                          shellTexts::kCheck,
+                                                          shellTexts::kNext,
+                                                          shellTexts::kSolution,
+                                                          shellTexts::kTypesMenu,
+                                                          shellTexts::kHelpsMenu,
+                                                          shellTexts::kMarksHelp,
+                                                          shellTexts::kTipsHelp,
+                                                          shellTexts::kOwnCurveHelp,
+                                                          shellTexts::kWorkedSolutionHelp,
+                                                          shellTexts::kCodeItem,
+                                                          shellTexts::kCodeTitle,
+                                                          shellTexts::kCodeLabel,
+                                                          shellTexts::kCodeName,
+                                                          shellTexts::kCodeExample,
+                                                          shellTexts::kBadCode,
+                                                          shellTexts::kScoreName,
+                                                          shellTexts::kExercisePicture,
+                                                          shellTexts::kGraphPicture,
+                                                          shellTexts::kOk,
+                                                          shellTexts::kCancel,
+                                                          ExerciseSession::kNoKindsMessage,
+                                                          shellTexts::kRight,
+                                                          shellTexts::kWrong,
+                                                          shellTexts::kOtherVersionCode};
 
 }  // namespace
 
@@ -138,11 +150,13 @@ WEB_EXPORT(setHelps) void setHelps(int bits) {
 }
 
 // The code typed or linked, from the input buffer. On a code the session follows it and the
-// pictures are wiped to nothing (the page shows its face colour); otherwise nothing changes.
+// pictures are wiped to nothing (the page shows its face colour); otherwise nothing changes:
+// 0 for no code, 2 for a code of an earlier version.
 WEB_EXPORT(followCode) int followCode(int length) {
   if (!page) return 0;
-  const std::optional<ClassCode> code = readClassCode(normalizedClassCodeInput(inputText(length)));
-  if (!code) return 0;
+  const std::string text = inputText(length);
+  const std::optional<ClassCode> code = readClassCode(text);
+  if (!code) return isClassCodeOfOtherVersion(text) ? 2 : 0;
   page->session.followCode(code->kinds, code->seed, classCodeText(*code));
   page->host.exercise().clear();
   page->host.graph().clear();

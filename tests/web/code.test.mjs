@@ -78,6 +78,11 @@ test('a code typed into the dialog starts afresh; a bad one is refused', async (
   await page.press('#code-box', 'Enter');
   assert.equal(await page.textContent('#code-refused'), 'Code ungültig');
   assert.equal(await page.isVisible('#code-dialog'), true);
+  // A code printed by the first version of the program, whose numbers came out differently.
+  await page.fill('#code-box', 'KER3-B8GA-XP');
+  await page.press('#code-box', 'Enter');
+  assert.equal(await page.textContent('#code-refused'),
+    'Dieser Code stammt aus einer anderen Version');
   await page.fill('#code-box', ` ${code.replaceAll('-', ' ')} `);
   await page.click('#code-ok');
   assert.equal(await page.isVisible('#code-dialog'), false);
@@ -96,5 +101,8 @@ test('a code typed into the dialog starts afresh; a bad one is refused', async (
   const linked = await open(context, `${server.url}#code=${bad}`);
   assert.equal(await linked.textContent('#message'), 'Code ungültig');
   await linked.close();
+  const old = await open(context, `${server.url}#code=KER3-B8GA-XP`);
+  assert.equal(await old.textContent('#message'), 'Dieser Code stammt aus einer anderen Version');
+  await old.close();
   assert.deepEqual(errors, []);
 });
