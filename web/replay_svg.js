@@ -20,8 +20,23 @@ const onEllipse = (cx, cy, rx, ry, angle) => [cx + rx * Math.cos(angle), cy + ry
 // recording as readRecording gives it; fonts and rectangle as for replay(). Returns a <g>.
 export function replaySvg(recording, fonts, rectangle) {
   const group = element('g', {});
+  // Consecutive areas of one colour, and lines of one pen, are one path each: a graph's grid
+  // is hundreds of them, and a sheet of 200 exercises must stay quick to lay out and print.
+  let path = null;
+  const flush = () => {
+    if (path) group.append(element('path', path.attributes(path.d)));
+    path = null;
+  };
+  const add = (key, attributes, d) => {
+    if (!path || path.key !== key) {
+      flush();
+      path = { key, attributes, d: '' };
+    }
+    path.d += d;
+  };
+  const append = (e) => { flush(); group.append(e); };
   const rect = (l, t, w, h, color) =>
-    group.append(element('rect', { x: l, y: t, width: w, height: h, fill: css(color) }));
+    add(`fill ${color}`, (d) => ({ d, fill: css(color) }), `M${l} ${t}h${w}v${h}h${-w}z`);
   for (const s of recording.steps) {
     if (s.kind === KIND_LINE) {
       const w = Math.max(1, s.penWidth);
@@ -32,10 +47,12 @@ export function replaySvg(recording, fonts, rectangle) {
         rect(left, top, Math.max(1, Math.abs(x2 - x1)), Math.max(1, Math.abs(y2 - y1)), s.penColor);
         continue;
       }
-      group.append(element('line', {
-        x1: x1 + 0.5, y1: y1 + 0.5, x2: x2 + 0.5, y2: y2 + 0.5, stroke: css(s.penColor),
-        'stroke-width': w, 'stroke-linecap': 'butt',
-      }));
+      const key = `stroke ${w} ${s.penColor}`;
+      // A line that goes on from the last one's end joins it, as on the canvas.
+      const goesOn = path && path.key === key && path.end === `${x1} ${y1}`;
+      add(key, (d) => ({ d, fill: 'none', stroke: css(s.penColor), 'stroke-width': w, 'stroke-linejoin': 'round' }),
+          `${goesOn ? '' : `M${x1 + 0.5} ${y1 + 0.5}`}L${x2 + 0.5} ${y2 + 0.5}`);
+      path.end = `${x2} ${y2}`;
     } else if (s.kind === KIND_RECTANGLE) {
       const parts = rectangle(s.at[0], s.at[1], s.at[2], s.at[3], s.penWidth);
       if (!parts.drawn) continue;
@@ -57,7 +74,7 @@ export function replaySvg(recording, fonts, rectangle) {
       const [ax, ay] = onEllipse(cx, cy, ex, ey, start);
       const [mx, my] = onEllipse(cx, cy, ex, ey, middle);
       const [bx, by] = onEllipse(cx, cy, ex, ey, stop);
-      group.append(element('path', {
+      append(element('path', {
         d: `M${ax} ${ay}A${ex} ${ey} 0 0 0 ${mx} ${my}A${ex} ${ey} 0 0 0 ${bx} ${by}`,
         fill: 'none', stroke: css(s.penColor), 'stroke-width': Math.max(1, s.penWidth),
       }));
@@ -70,8 +87,9 @@ export function replaySvg(recording, fonts, rectangle) {
       const text = element('text', { x, y: y + cell.ascent, 'font-size': cell.pixels, 'font-family': family });
       text.style.fontKerning = 'none';
       text.textContent = s.text;
-      group.append(text);
+      append(text);
     }
   }
+  flush();
   return group;
 }
