@@ -93,6 +93,22 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
   }
 });
 
+// Found with the seed below: the browser's font metrics lay these exercises out lower than Qt's
+// do, and the sheet comes out a page shorter than the sheet tool's.
+test('twelve of every type come out on as many pages as in the sheet tool',
+     { todo: 'page breaks still follow each shell\'s own font metrics' }, async () => {
+  const own = await browser.newContext();
+  const page = await open(own, server.url);
+  await page.evaluate(() => {
+    for (const box of document.querySelectorAll('#types input')) if (!box.checked) box.click();
+    crypto.getRandomValues = (numbers) => { numbers.set([424242, 0]); return numbers; };
+  });
+  const code = await makeSheet(page, 12);
+  const web = await printed(page, 'web-every-type');
+  assert.equal(pdfPages(web), pdfPages(sheetToolPdf(code, 12, 'desktop-every-type')), code);
+  await own.close();
+});
+
 test('the count is 1 to 200; without a type there is no sheet', async () => {
   // A context of its own: the page keeps the types unticked here.
   const own = await browser.newContext();
