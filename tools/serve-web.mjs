@@ -1,6 +1,7 @@
-// A small static server for the page: node tools/serve-web.mjs SITE_DIR [PORT]
+// A small static server for the page: node tools/serve-web.mjs SITE_DIR [PORT] [PREFIX]
 // Serves only files below SITE_DIR, on 127.0.0.1, with the types a browser needs for the
-// module, the fonts and the WebAssembly.
+// module, the fonts and the WebAssembly; with a PREFIX such as /mathe/tarvenkolm/ only below
+// that path, as a school's server would.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -8,6 +9,7 @@ import { argv } from 'node:process';
 
 const root = resolve(argv[2] ?? 'build-web/site');
 const port = Number(argv[3] ?? 8080);
+const prefix = (argv[4] ?? '/').replace(/\/?$/, '/');
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -19,7 +21,12 @@ const types = {
 };
 
 const server = createServer(async (request, response) => {
-  const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  const full = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  if (!full.startsWith(prefix)) {
+    response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Nicht gefunden');
+    return;
+  }
+  const path = full.slice(prefix.length - 1);
   let file = normalize(join(root, path));
   if (file !== root && !file.startsWith(root + sep)) {
     response.writeHead(403).end();
@@ -39,5 +46,5 @@ const server = createServer(async (request, response) => {
   }
 });
 server.listen(port, '127.0.0.1', () => {
-  console.log(`http://127.0.0.1:${server.address().port}/`);
+  console.log(`http://127.0.0.1:${server.address().port}${prefix}`);
 });

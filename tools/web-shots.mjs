@@ -1,6 +1,9 @@
 // Pictures of the page for the docs: node tools/web-shots.mjs SITE_DIR OUT_DIR
-// The same seeded exercise at ratio 1 and 2, on a phone 360 px wide, and a check with the helps.
-import { spawn } from 'node:child_process';
+// The same seeded exercise at ratio 1 and 2, on a phone 360 px wide, a check with the helps,
+// and the first page and the key of a printed worksheet (poppler's pdftoppm).
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { once } from 'node:events';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
@@ -43,5 +46,33 @@ await shot('web-helps', { width: 900, height: 560 }, 1, 1, async (page) => {
 await shot('web-menu-phone', { width: 360, height: 740 }, 2, 6, async (page) => {
   await page.click('#types-title');
 });
+
+// A worksheet of every type, its seed fixed, printed as the browser prints it.
+{
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector('#app:not([hidden])');
+  await page.evaluate(() => {
+    for (const box of document.querySelectorAll('#types input')) if (!box.checked) box.click();
+    crypto.getRandomValues = (numbers) => { numbers.set([424242, 0]); return numbers; };
+  });
+  await page.click('#sheet-open');
+  await page.fill('#sheet-count', '12');
+  await page.click('#sheet-ok');
+  await page.waitForSelector('#sheet-view:not([hidden])');
+  await page.evaluate(() => document.fonts.ready);
+  const pages = await page.locator('.sheet-page').allTextContents();
+  const key = pages.findIndex((text) => text.includes('Lösungen')) + 1;
+  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-shots-'));
+  const pdf = join(dir, 'sheet.pdf');
+  writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+  for (const [name, number] of [['web-sheet-page1', 1], ['web-sheet-key', key]]) {
+    execFileSync('pdftoppm', ['-png', '-r', '80', '-singlefile', '-f', String(number), '-l', String(number),
+                              pdf, join(out, name)]);
+  }
+  rmSync(dir, { recursive: true, force: true });
+  await page.close();
+}
+
 await browser.close();
 server.kill();

@@ -11,7 +11,13 @@ trap 'rm -rf "$work"' EXIT
 
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/app.js web/core.js web/replay.js web/style.css web/manifest.webmanifest "$site/"
+cp web/index.html web/app.js web/core.js web/replay.js web/replay_svg.js web/sheet.js web/style.css \
+  web/manifest.webmanifest "$site/"
+# The QR code library as pinned in web/package-lock.json, bundled into one module of the site.
+(cd web && npm ci --no-audit --no-fund --silent)
+web/node_modules/.bin/esbuild web/node_modules/qrcode/lib/browser.js --bundle --format=esm \
+  --minify --legal-comments=none --log-level=warning --outfile="$site/qrcode.js"
+cp web/node_modules/qrcode/license "$site/qrcode-license.txt"
 cp "$wasm" "$site/tarvenkolm.wasm"
 
 subset() {  # FONT OUT RANGES
@@ -23,6 +29,9 @@ subset() {  # FONT OUT RANGES
 # Latin with the German letters, Greek, punctuation, arrows and the mathematical signs.
 subset /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf sans \
   "U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+2713,U+2717"
+# The bold of the worksheet's headings.
+subset /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf sans-bold \
+  "U+0020-007E,U+00A0-017F,U+2000-206F"
 # The symbol font's Greek letters and the halves of the integral sign.
 subset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf symbol \
   "U+0020-007E,U+00B0-00BF,U+00D7,U+00F7,U+0370-03FF,U+2020-206F,U+2190-21FF,U+2200-22FF,U+2320-2321,U+2713,U+2717"

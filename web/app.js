@@ -2,6 +2,7 @@
 // buttons, the light, the score, the menus and the class code in the address.
 import { loadCore } from './core.js';
 import { readRecording, replay } from './replay.js';
+import { classLink, copyLink, showLink, showSheet } from './sheet.js';
 
 const T = { program: 0, check: 1, next: 2, solution: 3, types: 4, helps: 5, marks: 6, tips: 7,
   ownCurve: 8, workedSolution: 9, codeItem: 10, codeTitle: 11, codeLabel: 12, codeName: 13,
@@ -353,6 +354,76 @@ function buildControls() {
   });
 }
 
+// --- Worksheet and class link ---------------------------------------------------------------
+
+// A new sheet's code: the kinds drawn now (the ticked types', or the followed code's) with a
+// seed of its own; '' without types.
+function newSheetCode() {
+  return core.newSheetCode(crypto.getRandomValues(new Uint32Array(2)));
+}
+
+// The class link names the last sheet made, else the code followed, else a new one.
+let sheetCode = '';
+function linkCode() {
+  return sheetCode || core.codeText() || newSheetCode();
+}
+
+const openSheetDialog = guarded(() => {
+  $('sheet-refused').textContent = '';
+  $('sheet-dialog').showModal();
+  $('sheet-count').focus();
+});
+
+const makeSheet = guarded((event) => {
+  event.preventDefault();
+  const count = Number($('sheet-count').value);
+  if (!Number.isInteger(count) || count < 1 || count > 200) {
+    $('sheet-refused').textContent = 'Bitte eine Anzahl von 1 bis 200';
+    return;
+  }
+  // The page keeps drawing as before: the sheet's seed is not taken from its session.
+  const code = newSheetCode();
+  if (!code) {
+    $('sheet-refused').textContent = core.shellText(T.noKinds);
+    return;
+  }
+  $('sheet-dialog').close();
+  sheetCode = code;
+  showSheet(core, fonts, code, count);
+  $('app').hidden = true;
+  $('sheet-view').hidden = false;
+  $('sheet-print').focus();
+});
+
+function closeSheet() {
+  $('sheet-view').hidden = true;
+  $('sheet-pages').replaceChildren();
+  $('app').hidden = false;
+  $('sheet-open').focus();
+}
+
+const openLinkDialog = guarded(async () => {
+  const code = linkCode();
+  if (!code) {
+    $('message').textContent = core.shellText(T.noKinds);
+    return;
+  }
+  $('link-dialog').showModal();
+  await showLink(classLink(code));
+  $('link-copy').focus();
+});
+
+function buildSheet() {
+  $('sheet-open').addEventListener('click', openSheetDialog);
+  $('sheet-form').addEventListener('submit', makeSheet);
+  $('sheet-cancel').addEventListener('click', () => $('sheet-dialog').close());
+  $('sheet-print').addEventListener('click', () => document.fonts.ready.then(() => window.print()));
+  $('sheet-back').addEventListener('click', closeSheet);
+  $('link-open').addEventListener('click', openLinkDialog);
+  $('link-copy').addEventListener('click', copyLink);
+  $('link-close').addEventListener('click', () => $('link-dialog').close());
+}
+
 // --- Start -----------------------------------------------------------------------------------
 
 function watchRatio() {
@@ -377,6 +448,7 @@ async function main() {
   }
   buildMenus();
   buildControls();
+  buildSheet();
   restoreTypes();
   $('app').hidden = false;
   followAddress();

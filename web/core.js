@@ -107,5 +107,16 @@ export async function loadCore(url) {
       return { drawn: n[0] === 1, area: n.slice(1, 5), bands };
     },
     memoryBytes: () => memory.buffer.byteLength,
+    // The worksheet: a new code over the kinds drawn now ('' without), the plan of a code as an
+    // object (null for a bad code or count), and its pictures' records by index.
+    newSheetCode: (random) => text(x.newSheetCode(random[0] >>> 0, random[1] >>> 0)),
+    sheetPlan: (code, count) => {
+      const json = text(x.sheetPlan(put(code), count));
+      return json ? JSON.parse(json) : null;
+    },
+    sheetDrawingBytes: (index) => {
+      const ptr = x.sheetDrawingBytes(index);
+      return new Uint8Array(memory.buffer, ptr, x.resultLength()).slice();
+    },
   };
 }

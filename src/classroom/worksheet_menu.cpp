@@ -15,6 +15,7 @@
 #include "session/shell_texts.h"
 #include "sheet_output.h"
 #include "tform1.h"
+#include "worksheet/sheet_code.h"
 #include "worksheet_pdf.h"
 
 namespace {
@@ -69,8 +70,7 @@ void WorksheetMenu::savePdf() {
   if (!count) return;
   // A seed of its own, not from the window's source: saving must not change what the window
   // draws next.
-  const ClassCode code{
-      kinds, QRandomGenerator::system()->bounded(static_cast<quint64>(kClassCodeSeedLimit))};
+  const ClassCode code = worksheet::newSheetCode(kinds, QRandomGenerator::system()->generate64());
   const QString codeText = QString::fromStdString(classCodeText(code));
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString path =

@@ -19,6 +19,7 @@
 #include "session/shell_texts.h"
 #include "web_fonts.h"
 #include "web_host.h"
+#include "web_sheet.h"
 
 #define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -315,4 +316,27 @@ const std::int32_t* rectangleNumbers(int x1, int y1, int x2, int y2, int penWidt
 
 WEB_EXPORT(title) const char* title() {
   return giveText(page ? sessionTitle(page->session) : std::string(shellTexts::kProgram));
+}
+
+// --- The worksheet ---
+
+// A new worksheet's code over the kinds drawn now, from the page's random number; empty
+// without kinds.
+WEB_EXPORT(newSheetCode)
+const char* newSheetCode(std::uint32_t randomLow, std::uint32_t randomHigh) {
+  if (!page || page->session.enabledKinds() == 0) return giveText(std::string());
+  return giveText(
+      webSheetCode(page->session.enabledKinds(), (std::uint64_t{randomHigh} << 32) | randomLow));
+}
+
+// The code from the input buffer.
+WEB_EXPORT(sheetPlan) const char* sheetPlan(int length, int count) {
+  return giveText(webSheetPlan(inputText(length), count));
+}
+
+WEB_EXPORT(sheetDrawingBytes) const std::uint8_t* sheetDrawingBytes(int index) {
+  bytesResult.clear();
+  if (const CanvasRecording* recording = webSheetDrawing(index)) bytesResult = recording->toBytes();
+  resultLength = bytesResult.size();
+  return bytesResult.data();
 }

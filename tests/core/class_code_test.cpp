@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "worksheet/sheet_code.h"
+
 namespace {
 
 std::vector<ClassCode> sampleCodes() {
@@ -165,6 +167,29 @@ TEST(ClassCode, RefusesWhatIsNoCode) {
   // Nine Zs stand for a number above 2^44: no check character makes that a code.
   for (const char check : kClassCodeAlphabet)
     EXPECT_FALSE(readClassCode(std::string("ZZZZZZZZZ") + check)) << check;
+}
+
+// Any shell's random number names a seed the code can hold, and every such seed is reachable.
+TEST(ClassCode, NewSheetCodeTakesTheKindsAndASeedInRange) {
+  const struct {
+    std::uint64_t random;
+    std::uint64_t seed;
+  } cases[] = {
+      {0, 0},
+      {(std::uint64_t{1} << 30) - 1, (std::uint64_t{1} << 30) - 1},
+      {std::uint64_t{1} << 30, 0},
+      {(std::uint64_t{5} << 30) + 17, 17},
+      {~std::uint64_t{0}, (std::uint64_t{1} << 30) - 1},
+  };
+  for (const auto& c : cases) {
+    const ClassCode code = worksheet::newSheetCode(KindSet{0b1010}, c.random);
+    EXPECT_EQ(code.kinds, KindSet{0b1010}) << c.random;
+    EXPECT_EQ(code.seed, c.seed) << c.random;
+    // The code's text gives the same code back.
+    const std::optional<ClassCode> read = readClassCode(classCodeText(code));
+    ASSERT_TRUE(read) << c.random;
+    EXPECT_EQ(read->seed, c.seed);
+  }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ const here = dirname(fileURLToPath(import.meta.url));
 export const site = process.env.TARVENKOLM_SITE ?? join(here, '../../build-web/site');
 export const sheet = process.env.TARVENKOLM_SHEET ?? join(here, '../../build/src/sheet/tarvenkolm-sheet');
 
-export async function serve() {
-  const server = spawn(process.execPath, [join(here, '../../tools/serve-web.mjs'), site, '0'],
+// The site at the root, or below a path prefix such as /mathe/tarvenkolm/.
+export async function serve(prefix = '/') {
+  const server = spawn(process.execPath, [join(here, '../../tools/serve-web.mjs'), site, '0', prefix],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const [line] = await once(server.stdout, 'data');
   return { url: line.toString().trim(), close: () => server.kill() };
