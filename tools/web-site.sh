@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/app.js web/core.js web/replay.js web/style.css web/manifest.webmanifest "$site/"
+cp web/index.html web/app.js web/core.js web/replay.js web/progress.js web/style.css web/manifest.webmanifest "$site/"
 cp "$wasm" "$site/tarvenkolm.wasm"
 
 subset() {  # FONT OUT RANGES

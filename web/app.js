@@ -1,6 +1,7 @@
 // The trainer's page: the core's session drawn on two canvases, with real answer boxes, the
 // buttons, the light, the score, the menus and the class code in the address.
 import { loadCore } from './core.js';
+import { setUpProgress } from './progress.js';
 import { readRecording, replay } from './replay.js';
 
 const T = { program: 0, check: 1, next: 2, solution: 3, types: 4, helps: 5, marks: 6, tips: 7,
@@ -14,6 +15,7 @@ const SETTINGS_KEY = 'tarvenkolm.types';
 
 const $ = (id) => document.getElementById(id);
 let core = null;
+let afterFirstCheck = () => {};
 
 function fail(text) {
   $('app').hidden = true;
@@ -217,6 +219,7 @@ const check = guarded(() => {
   typedIntoCore();
   core.setHelps(helps());
   if (!core.check()) return;
+  afterFirstCheck();
   drawPictures();
   showBoxes();
   showSession();
@@ -228,6 +231,7 @@ const showSolution = guarded(() => {
   typedIntoCore();
   core.setHelps(helps());
   if (!core.showSolution()) return;
+  afterFirstCheck();
   drawPictures();
   showBoxes();
   showSession();
@@ -378,6 +382,7 @@ async function main() {
   buildMenus();
   buildControls();
   restoreTypes();
+  afterFirstCheck = setUpProgress(core, $, guarded);
   $('app').hidden = false;
   followAddress();
   showSession();
