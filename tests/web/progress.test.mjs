@@ -2,8 +2,12 @@
 // entry kept aside and said once, clearing asks first, "Gezielt üben" draws by need, and the
 // overview is a table screen readers read.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { exercise, launch, open, serve, watchErrors } from './support.mjs';
+import { exercise, launch, open, serve, sheet, watchErrors } from './support.mjs';
 
 const KEY = 'tarvenkolm.lernstand';
 const UNREADABLE = 'Der Lernstand konnte nicht gelesen werden; er beginnt neu.';
@@ -190,6 +194,29 @@ function graphRecord(iso) {
   ] });
 }
 
+// The code printed on a worksheet of every kind.
+function worksheetCode(seed) {
+  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-web-'));
+  try {
+    const pdf = join(dir, 'sheet.pdf');
+    execFileSync(sheet, ['--kinds', '1,2,3,4,5,6,7,8,9,10,11,12,13,14', '--seed', String(seed),
+                         '--count', '1', '--format', 'pdf', '--output', pdf]);
+    const text = execFileSync('pdftotext', [pdf, '-']).toString();
+    return /Code ([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{2})/.exec(text)[1];
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function codeKinds(page, code) {
+  return page.evaluate((c) => {
+    window.tarvenkolm.core.followCode(c);
+    const kinds = [];
+    for (let i = 0; i < 30; ++i) { window.tarvenkolm.next(); kinds.push(window.tarvenkolm.core.kind()); }
+    return kinds;
+  }, code);
+}
+
 async function drawnKinds(page, targeted, count) {
   if (targeted) {
     await page.click('#progress-menu summary');
@@ -202,9 +229,12 @@ async function drawnKinds(page, targeted, count) {
   }, count);
 }
 
-test('"Gezielt üben" draws by need from the same seed, off at every start', async () => {
+test('"Gezielt üben" draws by need from the same seed, not for a code, off at every start', async () => {
+  const code = worksheetCode(2312);
   const plain = await freshContext(2312);
-  const classic = await drawnKinds(await open(plain, server.url), false, 300);
+  const plainPage = await open(plain, server.url);
+  const classic = await drawnKinds(plainPage, false, 300);
+  const codeDraws = await codeKinds(plainPage, code);
 
   const context = await freshContext(2312);
   const page = await open(context, server.url);
@@ -224,6 +254,9 @@ test('"Gezielt üben" draws by need from the same seed, off at every start', asy
   assert.ok(share(targeted, 1) > 0.03 && share(targeted, 1) < 0.18, `secure ${share(targeted, 1)}`);
   assert.ok(share(targeted, 2) > 0.5 && share(targeted, 2) < 0.7, `in Arbeit ${share(targeted, 2)}`);
   assert.ok(share(targeted, 3) > 0.2 && share(targeted, 3) < 0.4, `neu ${share(targeted, 3)}`);
+  // Following a code, the code's exercises, whatever the switch says.
+  assert.equal(await page.isChecked('#targeted'), true);
+  assert.deepEqual(await codeKinds(page, code), codeDraws);
 
   // A new page starts with the switch off again.
   await page.reload();
