@@ -1,6 +1,7 @@
 // Pictures of the page for the docs: node tools/web-shots.mjs SITE_DIR OUT_DIR
-// The same seeded exercise at ratio 1 and 2, on a phone 360 px wide, a check with the helps,
-// and the first page and the key of a printed worksheet (poppler's pdftoppm).
+// The same seeded exercise at ratio 1 and 2, on a phone 360 px wide, a check with the helps, the
+// Lernstand after thirty exercises with mixed results over four days, and the first page and the
+// key of a printed worksheet (poppler's pdftoppm).
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -74,5 +75,33 @@ await shot('web-menu-phone', { width: 360, height: 740 }, 2, 6, async (page) => 
   await page.close();
 }
 
+{
+  const page = await browser.newPage({ viewport: { width: 360, height: 820 }, deviceScaleFactor: 2 });
+  let day = 12;
+  await page.clock.setFixedTime(new Date(2026, 11, day, 10));
+  await page.goto(url);
+  await page.waitForSelector('#app:not([hidden])');
+  // Graphs, equations with a calculator, logarithms and intersections.
+  await page.evaluate(() => {
+    window.tarvenkolm.core.start([15122026, 0]);
+    for (const box of document.querySelectorAll('#types input'))
+      if (box.checked !== ['type-1', 'type-3', 'type-5', 'type-7'].includes(box.id)) box.click();
+  });
+  for (let i = 0; i < 30; ++i) {
+    if (i === 10 || i === 20 || i === 26) await page.clock.setFixedTime(new Date(2026, 11, ++day, 10));
+    await page.evaluate((n) => {
+      const { core, next, check, showSolution } = window.tarvenkolm;
+      next();
+      if (n % 7 === 3) return showSolution();
+      const boxes = document.querySelectorAll('#boxes input');
+      boxes.forEach((box, j) => { box.value = n % 5 !== 1 ? core.problemText(100 + j) : '12345'; });
+      return check();
+    }, i);
+  }
+  await page.click('#progress-menu summary');
+  await page.click('#progress-show');
+  await page.screenshot({ path: join(out, 'web-progress.png') });
+  await page.close();
+}
 await browser.close();
 server.kill();

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/app.js web/core.js web/replay.js web/replay_svg.js web/sheet.js web/style.css \
+cp web/index.html web/app.js web/core.js web/replay.js web/progress.js web/replay_svg.js web/sheet.js web/style.css \
   web/manifest.webmanifest "$site/"
 # The QR code library as pinned in web/package-lock.json, bundled into one module of the site.
 (cd web && npm ci --no-audit --no-fund --silent)

@@ -1,6 +1,7 @@
 // The trainer's page: the core's session drawn on two canvases, with real answer boxes, the
 // buttons, the light, the score, the menus and the class code in the address.
 import { loadCore } from './core.js';
+import { setUpProgress } from './progress.js';
 import { readRecording, replay } from './replay.js';
 import { classLink, copyLink, showLink, showSheet } from './sheet.js';
 
@@ -15,6 +16,7 @@ const SETTINGS_KEY = 'tarvenkolm.types';
 
 const $ = (id) => document.getElementById(id);
 let core = null;
+let afterFirstCheck = () => {};
 
 function fail(text) {
   $('app').hidden = true;
@@ -218,6 +220,7 @@ const check = guarded(() => {
   typedIntoCore();
   core.setHelps(helps());
   if (!core.check()) return;
+  afterFirstCheck();
   drawPictures();
   showBoxes();
   showSession();
@@ -229,6 +232,7 @@ const showSolution = guarded(() => {
   typedIntoCore();
   core.setHelps(helps());
   if (!core.showSolution()) return;
+  afterFirstCheck();
   drawPictures();
   showBoxes();
   showSession();
@@ -450,6 +454,7 @@ async function main() {
   buildControls();
   buildSheet();
   restoreTypes();
+  afterFirstCheck = setUpProgress(core, $, guarded);
   $('app').hidden = false;
   followAddress();
   showSession();

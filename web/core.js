@@ -1,4 +1,5 @@
 // Loads the core's WebAssembly module and wraps its C interface in plain JavaScript.
+import { progressImports } from './progress.js';
 
 const SANS = '"Tarvenkolm Sans"';
 const SYMBOL = '"Tarvenkolm Symbol"';
@@ -43,6 +44,7 @@ export async function loadCore(url) {
       font_ascent: (family, pixels) => measure.ascent(family, pixels),
       font_descent: (family, pixels) => measure.descent(family, pixels),
       text_advance: (family, pixels, ptr, len) => measure.advance(family, pixels, textAt(ptr, len)),
+      ...progressImports(() => memory),
     },
     wasi_snapshot_preview1: new Proxy({}, { get: () => () => ENOSYS }),
   };
@@ -117,6 +119,18 @@ export async function loadCore(url) {
     sheetDrawingBytes: (index) => {
       const ptr = x.sheetDrawingBytes(index);
       return new Uint8Array(memory.buffer, ptr, x.resultLength()).slice();
+    },
+    // The Lernstand: true when what was kept could not be read and was kept aside.
+    progressLoad: () => x.progressLoad() === 1,
+    progressUnreadable: () => x.progressUnreadable() === 1,
+    setTargeted: (on) => x.setTargeted(on ? 1 : 0),
+    progressClear: () => x.progressClear(),
+    progressOverview: () => {
+      const ptr = x.progressOverview();
+      return textAt(ptr, x.progressOverviewLength()).split('\n').filter((l) => l).map((l) => {
+        const [depth, name, right, tried, state, last] = l.split('\t');
+        return { depth: Number(depth), name, right: Number(right), tried: Number(tried), state, last };
+      });
     },
   };
 }

@@ -19,6 +19,7 @@
 #include "session/shell_texts.h"
 #include "web_fonts.h"
 #include "web_host.h"
+#include "web_progress.h"
 #include "web_sheet.h"
 
 #define WEB_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -105,6 +106,7 @@ WEB_EXPORT(resultLength) int webResultLength() {
 // A fresh session from the page's seed: the first type ticked, no exercise yet.
 WEB_EXPORT(start) void start(std::uint32_t seedLow, std::uint32_t seedHigh) {
   page = std::make_unique<Page>((std::uint64_t{seedHigh} << 32) | seedLow);
+  attachProgress(page->session);
 }
 
 WEB_EXPORT(next) int next() {

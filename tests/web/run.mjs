@@ -16,6 +16,7 @@ for (const needed of [join(site, 'tarvenkolm.wasm'), '/usr/bin/chromium', join(h
 }
 const run = spawnSync(process.execPath,
                       ['--test', '--test-concurrency=1', join(here, 'replay.test.mjs'), join(here, 'page.test.mjs'),
-                        join(here, 'code.test.mjs'), join(here, 'worksheet.test.mjs')],
+                        join(here, 'code.test.mjs'), join(here, 'progress.test.mjs'),
+                        join(here, 'worksheet.test.mjs')],
                       { stdio: 'inherit' });
 process.exit(run.status ?? 1);
