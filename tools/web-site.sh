@@ -12,7 +12,13 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
 cp web/index.html web/app.js web/core.js web/replay.js web/style.css web/manifest.webmanifest "$site/"
-cp "$wasm" "$site/tarvenkolm.wasm"
+# Binaryen's optimizer makes the module a tenth smaller, and the browser compiles it and runs the
+# first exercise sooner; the function names stay for a trap's trace.
+if command -v wasm-opt >/dev/null; then
+  wasm-opt -O2 --debuginfo "$wasm" -o "$site/tarvenkolm.wasm"
+else
+  cp "$wasm" "$site/tarvenkolm.wasm"
+fi
 
 subset() {  # FONT OUT RANGES
   /usr/bin/python3 -m fontTools.subset "$1" --unicodes="$3" --layout-features='' --no-hinting \
