@@ -9,6 +9,7 @@ function measurer() {
   const ctx = new OffscreenCanvas(1, 1).getContext('2d');
   ctx.fontKerning = 'none';
   const metrics = new Map();
+  const advances = new Map();
   // Setting the font makes the browser parse it: only when another one is asked for.
   let fontFamily = -1, fontPixels = 0;
   const setFont = (family, pixels) => {
@@ -31,9 +32,17 @@ function measurer() {
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
     descent: (family, pixels) => fontMetrics(family, pixels).descent,
+    // The same texts come again with every exercise (labels, units, the axes' numbers).
     advance: (family, pixels, text) => {
-      setFont(family, pixels);
-      return ctx.measureText(text).width;
+      const key = `${family}|${pixels}|${text}`;
+      let width = advances.get(key);
+      if (width === undefined) {
+        setFont(family, pixels);
+        width = ctx.measureText(text).width;
+        if (advances.size > 5000) advances.clear();
+        advances.set(key, width);
+      }
+      return width;
     },
   };
 }

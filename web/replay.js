@@ -66,6 +66,8 @@ const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 // rectangle(x1, y1, x2, y2, penWidth) -> {drawn, area, bands}: the core's pixel rules.
 // Text widths by font and text: the tick labels of a graph come again with every exercise.
 const widths = new Map();
+// The font each context was given last, as asked and as the context shows it.
+const fontsSet = new WeakMap();
 
 const sameColor = (a, b) => a === b || (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
 
@@ -73,7 +75,17 @@ export function replay(ctx, recording, fonts, rectangle) {
   ctx.imageSmoothingEnabled = false;
   // Setting a font, colour or width makes the browser parse or check it: only when it changes.
   let font = '', fillColor = null, strokeColor = null, lineWidth = 0;
-  const setFont = (f) => { if (f !== font) { ctx.font = f; font = f; } };
+  // The font is the dearest to set, and the next picture on this canvas mostly has the same one:
+  // kept across replays as long as the context still has it (a new canvas size resets it).
+  const kept = fontsSet.get(ctx);
+  if (kept && ctx.font === kept.shown) font = kept.asked;
+  const setFont = (f) => {
+    if (f !== font) {
+      ctx.font = f;
+      font = f;
+      fontsSet.set(ctx, { asked: f, shown: ctx.font });
+    }
+  };
   const setFill = (c) => { if (!fillColor || !sameColor(c, fillColor)) { ctx.fillStyle = css(c); fillColor = c; } };
   const setStroke = (c, w) => {
     if (!strokeColor || !sameColor(c, strokeColor)) { ctx.strokeStyle = css(c); strokeColor = c; }
