@@ -10,11 +10,20 @@ function measurer() {
   const ctx = new OffscreenCanvas(1, 1).getContext('2d');
   ctx.fontKerning = 'none';
   const metrics = new Map();
+  const advances = new Map();
+  // Setting the font makes the browser parse it: only when another one is asked for.
+  let fontFamily = -1, fontPixels = 0;
+  const setFont = (family, pixels) => {
+    if (family === fontFamily && pixels === fontPixels) return;
+    ctx.font = `${pixels}px ${families[family]}`;
+    fontFamily = family;
+    fontPixels = pixels;
+  };
   const fontMetrics = (family, pixels) => {
     const key = `${family}|${pixels}`;
     let m = metrics.get(key);
     if (!m) {
-      ctx.font = `${pixels}px ${families[family]}`;
+      setFont(family, pixels);
       const t = ctx.measureText('');
       m = { ascent: t.fontBoundingBoxAscent, descent: t.fontBoundingBoxDescent };
       metrics.set(key, m);
@@ -24,9 +33,17 @@ function measurer() {
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
     descent: (family, pixels) => fontMetrics(family, pixels).descent,
+    // The same texts come again with every exercise (labels, units, the axes' numbers).
     advance: (family, pixels, text) => {
-      ctx.font = `${pixels}px ${families[family]}`;
-      return ctx.measureText(text).width;
+      const key = `${family}|${pixels}|${text}`;
+      let width = advances.get(key);
+      if (width === undefined) {
+        setFont(family, pixels);
+        width = ctx.measureText(text).width;
+        if (advances.size > 5000) advances.clear();
+        advances.set(key, width);
+      }
+      return width;
     },
   };
 }

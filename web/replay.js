@@ -53,7 +53,9 @@ export function readRecording(bytes) {
     } else {
       at = [r.signed(), r.signed()];
     }
-    steps.push({ kind, at, ...state, text: kind === KIND_TEXT ? r.text() : '' });
+    // Spelled out rather than spread: a graph has some 500 steps per picture.
+    steps.push({ kind, at, penWidth: state.penWidth, penColor: state.penColor, brushColor: state.brushColor,
+                 fontName: state.fontName, fontHeight: state.fontHeight, text: kind === KIND_TEXT ? r.text() : '' });
   }
   return { width, height, steps };
 }
@@ -64,21 +66,40 @@ const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 // rectangle(x1, y1, x2, y2, penWidth) -> {drawn, area, bands}: the core's pixel rules.
 // Text widths by font and text: the tick labels of a graph come again with every exercise.
 const widths = new Map();
+// The font each context was given last, as asked and as the context shows it.
+const fontsSet = new WeakMap();
+
+const sameColor = (a, b) => a === b || (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
 
 export function replay(ctx, recording, fonts, rectangle) {
   ctx.imageSmoothingEnabled = false;
-  // Setting a font or colour makes the browser parse it: only when it changes.
-  let font = '', fill = '';
-  const setFont = (f) => { if (f !== font) { ctx.font = f; font = f; } };
-  const setFill = (c) => { const v = css(c); if (v !== fill) { ctx.fillStyle = v; fill = v; } };
+  // Setting a font, colour or width makes the browser parse or check it: only when it changes.
+  let font = '', fillColor = null, strokeColor = null, lineWidth = 0;
+  // The font is the dearest to set, and the next picture on this canvas mostly has the same one:
+  // kept across replays as long as the context still has it (a new canvas size resets it).
+  const kept = fontsSet.get(ctx);
+  if (kept && ctx.font === kept.shown) font = kept.asked;
+  const setFont = (f) => {
+    if (f !== font) {
+      ctx.font = f;
+      font = f;
+      fontsSet.set(ctx, { asked: f, shown: ctx.font });
+    }
+  };
+  const setFill = (c) => { if (!fillColor || !sameColor(c, fillColor)) { ctx.fillStyle = css(c); fillColor = c; } };
+  const setStroke = (c, w) => {
+    if (!strokeColor || !sameColor(c, strokeColor)) { ctx.strokeStyle = css(c); strokeColor = c; }
+    if (w !== lineWidth) { ctx.lineWidth = w; lineWidth = w; }
+  };
+  ctx.lineCap = 'butt';
+  ctx.lineJoin = 'round';
   let path = null;  // consecutive lines in one pen are stroked as one path
-  let pathPen = '';
-  let pathEnd = null;  // where the path's last line ended
+  let pathWidth = 0, pathColor = null;
+  let endX = 0, endY = 0;  // where the path's last line ended
   const flush = () => { if (path) { ctx.stroke(path); path = null; } };
   for (const s of recording.steps) {
     if (s.kind === KIND_LINE) {
       const w = Math.max(1, s.penWidth);
-      const pen = `${w}|${s.penColor}`;
       const [x1, y1, x2, y2] = s.at;
       if (w === 1 && (x1 === x2 || y1 === y2)) {
         // A straight line covers whole pixels, leaving out its end.
@@ -88,19 +109,19 @@ export function replay(ctx, recording, fonts, rectangle) {
         ctx.fillRect(left, top, Math.max(1, Math.abs(x2 - x1)), Math.max(1, Math.abs(y2 - y1)));
         continue;
       }
-      if (!path || pen !== pathPen) {
+      if (!path || w !== pathWidth || !sameColor(s.penColor, pathColor)) {
         flush();
         path = new Path2D();
-        pathPen = pen;
-        ctx.strokeStyle = css(s.penColor);
-        ctx.lineWidth = w;
-        ctx.lineCap = 'butt';
-        ctx.lineJoin = 'round';
-        pathEnd = null;
+        pathWidth = w;
+        pathColor = s.penColor;
+        setStroke(s.penColor, w);
+        path.moveTo(x1 + 0.5, y1 + 0.5);
+      } else if (endX !== x1 || endY !== y1) {
+        path.moveTo(x1 + 0.5, y1 + 0.5);
       }
-      if (!pathEnd || pathEnd[0] !== x1 || pathEnd[1] !== y1) path.moveTo(x1 + 0.5, y1 + 0.5);
       path.lineTo(x2 + 0.5, y2 + 0.5);
-      pathEnd = [x2, y2];
+      endX = x2;
+      endY = y2;
       continue;
     }
     flush();
@@ -123,8 +144,7 @@ export function replay(ctx, recording, fonts, rectangle) {
       if (stop >= start) stop -= 2 * Math.PI;
       ctx.beginPath();
       ctx.ellipse(cx, cy, Math.max(0, rx - 0.5), Math.max(0, ry - 0.5), 0, start, stop, true);
-      ctx.strokeStyle = css(s.penColor);
-      ctx.lineWidth = Math.max(1, s.penWidth);
+      setStroke(s.penColor, Math.max(1, s.penWidth));
       ctx.stroke();
     } else if (s.text) {
       const cell = fonts.cell(s.fontName, s.fontHeight);

@@ -3,7 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "platform/text_cell.h"
 
 namespace {
 
@@ -27,22 +28,9 @@ QFont withPixelSize(QFont font, int pixels) {
   return font;
 }
 
-// The pixel size whose text cell comes closest to the wanted cell height (smaller on a tie).
-int pixelSizeForCellHeight(const QFont& font, int cellHeight) {
-  constexpr int kReference = 1000;
-  const QFontMetricsF reference(withPixelSize(font, kReference));
-  const double cellPerPixel = (reference.ascent() + reference.descent()) / kReference;
-  const int estimate = static_cast<int>(std::lround(cellHeight / cellPerPixel));
-  int best = std::max(1, estimate - 1);
-  int bestError = std::abs(cellMetrics(withPixelSize(font, best)).height - cellHeight);
-  for (int pixels = best + 1; pixels <= estimate + 1; ++pixels) {
-    const int error = std::abs(cellMetrics(withPixelSize(font, pixels)).height - cellHeight);
-    if (error < bestError) {
-      best = pixels;
-      bestError = error;
-    }
-  }
-  return best;
+FontExtent extentAt(const QFont& font, int pixels) {
+  const QFontMetricsF metrics(withPixelSize(font, pixels));
+  return {metrics.ascent(), metrics.descent()};
 }
 
 }  // namespace
@@ -63,22 +51,15 @@ QString familyForFontName(const std::string& name) {
 
 CanvasFont canvasFont(const std::string& name, int height) {
   const QFont family = baseFont(familyForFontName(name));
-  if (height <= 0) {
-    // Height 0 (a script nested very deep) gives the smallest font rather than a default size.
-    const QFont font = withPixelSize(family, -height);
-    return {font, cellMetrics(font)};
-  }
-  const QFont font = withPixelSize(family, pixelSizeForCellHeight(family, height));
-  return {font, {std::min(height, cellMetrics(font).ascent), height}};
+  const SizedCell sized =
+      sizedCell(height, [&family](int pixels) { return extentAt(family, pixels); });
+  return {withPixelSize(family, sized.pixels), {sized.cell.ascent, sized.cell.height}};
 }
 
 CellMetrics cellMetrics(const QFont& font) {
   const QFontMetricsF metrics(font);
-  // Whole pixels as a classic text cell has them: the total rounded, the baseline low enough
-  // that the tallest letters fit above it.
-  const int height = static_cast<int>(std::lround(metrics.ascent() + metrics.descent()));
-  const int ascent = std::min(height, static_cast<int>(std::ceil(metrics.ascent())));
-  return {ascent, height};
+  const TextCell cell = textCell({metrics.ascent(), metrics.descent()});
+  return {cell.ascent, cell.height};
 }
 
 int advanceWidth(const QFont& font, const QString& text) {

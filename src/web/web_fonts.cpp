@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "formula/symbol_glyphs.h"
+#include "platform/text_cell.h"
 
 // Answered by the page from the browser's metrics of the fonts it ships.
 extern "C" {
@@ -20,41 +21,15 @@ __attribute__((import_module("tarvenkolm"), import_name("text_advance"))) double
 
 namespace {
 
-struct Cell {
-  int ascent;
-  int height;
-};
-
-// Whole pixels as a classic text cell has them: the total rounded, the baseline low enough that
-// the tallest letters fit above it.
-Cell cellOf(WebFamily family, int pixels) {
-  static std::map<std::pair<int, int>, Cell> cache;
+// The browser's metrics of a family at a pixel size, kept: the same few sizes come again.
+FontExtent extentOf(WebFamily family, int pixels) {
+  static std::map<std::pair<int, int>, FontExtent> cache;
   const auto key = std::make_pair(static_cast<int>(family), pixels);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  const double ascent = jsFontAscent(static_cast<int>(family), pixels);
-  const double descent = jsFontDescent(static_cast<int>(family), pixels);
-  const int height = static_cast<int>(std::lround(ascent + descent));
-  const Cell cell{std::min(height, static_cast<int>(std::ceil(ascent))), height};
-  cache.emplace(key, cell);
-  return cell;
-}
-
-int pixelsForCellHeight(WebFamily family, int cellHeight) {
-  constexpr int kReference = 1000;
-  const double perPixel = (jsFontAscent(static_cast<int>(family), kReference) +
-                           jsFontDescent(static_cast<int>(family), kReference)) /
-                          kReference;
-  const int estimate = static_cast<int>(std::lround(cellHeight / perPixel));
-  int best = std::max(1, estimate - 1);
-  int bestError = std::abs(cellOf(family, best).height - cellHeight);
-  for (int pixels = best + 1; pixels <= estimate + 1; ++pixels) {
-    const int error = std::abs(cellOf(family, pixels).height - cellHeight);
-    if (error < bestError) {
-      best = pixels;
-      bestError = error;
-    }
-  }
-  return best;
+  const FontExtent extent{jsFontAscent(static_cast<int>(family), pixels),
+                          jsFontDescent(static_cast<int>(family), pixels)};
+  cache.emplace(key, extent);
+  return extent;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -80,14 +55,9 @@ WebFamily webFamily(const std::string& fontName) {
 }
 
 WebFont webFont(WebFamily family, int height) {
-  if (height <= 0) {
-    // Height 0 (a script nested very deep) gives the smallest font rather than a default size.
-    const int pixels = std::max(1, -height);
-    const Cell cell = cellOf(family, pixels);
-    return {pixels, cell.ascent, cell.height};
-  }
-  const int pixels = pixelsForCellHeight(family, height);
-  return {pixels, std::min(height, cellOf(family, pixels).ascent), height};
+  const SizedCell sized =
+      sizedCell(height, [family](int pixels) { return extentOf(family, pixels); });
+  return {sized.pixels, sized.cell.ascent, sized.cell.height};
 }
 
 int webTextWidth(WebFamily family, int pixels, const std::string& text) {

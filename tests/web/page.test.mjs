@@ -224,6 +224,33 @@ test('fits a phone, a laptop and a projector at 200 %, sharp at each ratio', asy
 
 });
 
+test('a new device pixel ratio (zoom, another screen) draws the pictures again, sharp, each time', async () => {
+  const page = await open(context, server.url);
+  await tickOnly(page, 1);
+  await page.click('#next');
+  const sizes = () => page.evaluate(() => ['exercise', 'graph'].map((id) => {
+    const c = document.getElementById(id);
+    return { width: c.width, height: c.height, css: c.getBoundingClientRect().width };
+  }));
+  const first = await sizes();
+  const cdp = await context.newCDPSession(page);
+  // A finer screen, then a zoom of 150 %: the page must listen again after each change.
+  for (const ratio of [2, 1.5]) {
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 900, height: 700, deviceScaleFactor: ratio, mobile: false });
+    // Headless chromium renders a frame, and so tells the page of the change, only when asked for one.
+    await cdp.send('Page.captureScreenshot');
+    const now = await sizes();
+    for (let i = 0; i < 2; ++i) {
+      assert.ok(Math.abs(now[i].width - Math.round(first[i].width * ratio)) <= 1, `backing width at ${ratio}x: ${now[i].width}`);
+      assert.ok(Math.abs(now[i].height - Math.round(first[i].height * ratio)) <= 1, `backing height at ${ratio}x: ${now[i].height}`);
+      assert.ok(Math.abs(now[i].css - first[i].css) <= 1, `same size on the page at ${ratio}x`);
+    }
+    assert.ok(await drawnPixels(page, 'exercise') > 0 && await drawnPixels(page, 'graph') > 0, `drawn again at ${ratio}x`);
+  }
+  await cdp.send('Emulation.clearDeviceMetricsOverride');
+  await page.close();
+});
+
 test('no inline script or eval runs, no cookie, no other host', async () => {
   // A context of its own: the refusals are console errors there.
   const strict = await browser.newContext();
