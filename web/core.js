@@ -19,13 +19,25 @@ function measurer() {
     fontFamily = family;
     fontPixels = pixels;
   };
+  // The browser gives a font's extent in whole pixels, which would make every line of text a
+  // pixel shorter or taller than on the desktop. Read at a very large size, the extent is the
+  // font's own proportion; scaled down and kept to 1/64 pixel, as the desktop's font engine
+  // keeps it, the text cells come out the same.
+  const proportions = new Map();
+  const LARGE = 4096;
   const fontMetrics = (family, pixels) => {
     const key = `${family}|${pixels}`;
     let m = metrics.get(key);
     if (!m) {
-      setFont(family, pixels);
-      const t = ctx.measureText('');
-      m = { ascent: t.fontBoundingBoxAscent, descent: t.fontBoundingBoxDescent };
+      let p = proportions.get(family);
+      if (!p) {
+        setFont(family, LARGE);
+        const t = ctx.measureText('');
+        p = { ascent: t.fontBoundingBoxAscent / LARGE, descent: t.fontBoundingBoxDescent / LARGE };
+        proportions.set(family, p);
+      }
+      const at = (proportion) => Math.round(proportion * pixels * 64) / 64;
+      m = { ascent: at(p.ascent), descent: at(p.descent) };
       metrics.set(key, m);
     }
     return m;

@@ -79,24 +79,22 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
     assert.equal(pdfPages(web), pages, name);
     assert.equal(await page.locator('.sheet-page').count(), pages, name);
     assert.match(execFileSync('pdfinfo', [web]).toString(), /Page size:\s+59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/);
-    // The page breaks follow each shell's fonts; the exercises, their order, texts and key do
-    // not, and every footer counts the same pages.
+    // Page by page the same exercises, texts, key and footer.
     const footer = (k) => `Tarvenkolm · Code ${code} · Seite ${k} von ${pages}`;
-    const body = (pdf) => Array.from({ length: pages }, (_, i) =>
-      drawnText(pdf, i + 1).replace(footer(i + 1).replace(/\s+/g, ''), '')).join('');
-    for (let k = 1; k <= pages; ++k)
+    for (let k = 1; k <= pages; ++k) {
       assert.ok(pdfText(web, k).includes(footer(k)), `${name}, page ${k}`);
-    assert.equal(body(web), body(desktop), name);
-    assert.match(body(web), /Lösungen/);
+      assert.equal(drawnText(web, k), drawnText(desktop, k), `${name}, page ${k}`);
+    }
+    assert.ok(Array.from({ length: pages }, (_, i) => drawnText(web, i + 1))
+      .some((text) => text.startsWith('Lösungen')), name);
     assert.match(pdfText(web, pages), new RegExp(`Aufgabe ${count}\\b`));
     await page.close();
   }
 });
 
-// Found with the seed below: the browser's font metrics lay these exercises out lower than Qt's
-// do, and the sheet comes out a page shorter than the sheet tool's.
-test('twelve of every type come out on as many pages as in the sheet tool',
-     { todo: 'page breaks still follow each shell\'s own font metrics' }, async () => {
+// Found with the seed below: with the browser's whole-pixel font extents the exercises' lines
+// came out a pixel shorter than the desktop's, and the sheet a page shorter than the tool's.
+test('twelve of every type come out on as many pages as in the sheet tool', async () => {
   const own = await browser.newContext();
   const page = await open(own, server.url);
   await page.evaluate(() => {
@@ -105,7 +103,10 @@ test('twelve of every type come out on as many pages as in the sheet tool',
   });
   const code = await makeSheet(page, 12);
   const web = await printed(page, 'web-every-type');
-  assert.equal(pdfPages(web), pdfPages(sheetToolPdf(code, 12, 'desktop-every-type')), code);
+  const desktop = sheetToolPdf(code, 12, 'desktop-every-type');
+  assert.equal(pdfPages(web), pdfPages(desktop), code);
+  for (let k = 1; k <= pdfPages(desktop); ++k)
+    assert.equal(drawnText(web, k), drawnText(desktop, k), `${code}, page ${k}`);
   await own.close();
 });
 
