@@ -2,28 +2,11 @@
 // order; a code typed into the dialog too; a bad one is refused with the window's message.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { exercise, launch, open, serve, sheet, watchErrors } from './support.mjs';
+import { exercise, launch, open, serve, sheet, watchErrors, worksheetCode } from './support.mjs';
 
 const COUNT = 140;
 let server, browser, context, errors, code, sheetExercises;
-
-// The code printed on a worksheet of every kind.
-function worksheetCode(seed) {
-  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-web-'));
-  try {
-    const pdf = join(dir, 'sheet.pdf');
-    execFileSync(sheet, ['--kinds', '1,2,3,4,5,6,7,8,9,10,11,12,13,14', '--seed', String(seed),
-                         '--count', '1', '--format', 'pdf', '--output', pdf]);
-    const text = execFileSync('pdftotext', [pdf, '-']).toString();
-    return /Code ([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{2})/.exec(text)[1];
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 before(async () => {
   code = worksheetCode(987654);

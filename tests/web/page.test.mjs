@@ -2,7 +2,7 @@
 // announcement, the keyboard, the helps, what screen readers get, the safety rules, and offline.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { drawnPixels, exercise, launch, open, pictureHash, serve, watchErrors } from './support.mjs';
+import { drawnPixels, exercise, launch, open, pictureHash, serve, tickOnly, watchErrors } from './support.mjs';
 
 let server, browser, context, errors;
 
@@ -17,15 +17,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-async function tickOnly(page, tag) {
-  await page.evaluate((only) => {
-    for (const box of document.querySelectorAll('#types input')) {
-      const want = box.id === `type-${only}`;
-      if (box.checked !== want) box.click();
-    }
-  }, tag);
-}
 
 // The live region is filled a moment after the check, so that a repeated verdict is told again.
 async function announced(page, text) {

@@ -2,12 +2,8 @@
 // entry kept aside and said once, clearing asks first, "Gezielt üben" draws by need, and the
 // overview is a table screen readers read.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { exercise, launch, open, serve, sheet, watchErrors } from './support.mjs';
+import { exercise, launch, open, serve, tickOnly, watchErrors, worksheetCode } from './support.mjs';
 
 const KEY = 'tarvenkolm.lernstand';
 const UNREADABLE = 'Der Lernstand konnte nicht gelesen werden; er beginnt neu.';
@@ -36,15 +32,6 @@ async function freshContext(seed, viewport = { width: 900, height: 700 }) {
     }, seed);
   }
   return context;
-}
-
-async function tickOnly(page, tag) {
-  await page.evaluate((only) => {
-    for (const box of document.querySelectorAll('#types input')) {
-      const want = box.id === `type-${only}`;
-      if (box.checked !== want) box.click();
-    }
-  }, tag);
 }
 
 // One exercise, answered at the first check as 'how' says: 'right', 'wrong' or 'solution'.
@@ -192,20 +179,6 @@ function graphRecord(iso) {
     { kind: 1, right: 5, wrong: 0, last: iso, recent: recent(true) },
     { kind: 2, right: 0, wrong: 5, last: iso, recent: recent(false) },
   ] });
-}
-
-// The code printed on a worksheet of every kind.
-function worksheetCode(seed) {
-  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-web-'));
-  try {
-    const pdf = join(dir, 'sheet.pdf');
-    execFileSync(sheet, ['--kinds', '1,2,3,4,5,6,7,8,9,10,11,12,13,14', '--seed', String(seed),
-                         '--count', '1', '--format', 'pdf', '--output', pdf]);
-    const text = execFileSync('pdftotext', [pdf, '-']).toString();
-    return /Code ([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{2})/.exec(text)[1];
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
 }
 
 function codeKinds(page, code) {

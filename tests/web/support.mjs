@@ -1,7 +1,9 @@
 // What the page's browser tests share: the built site served on a free port, and Debian's
 // chromium, headless.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { once } from 'node:events';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -73,4 +75,28 @@ export function drawnPixels(page, id) {
 
 export function pictureHash(page, id) {
   return page.evaluate((canvasId) => document.getElementById(canvasId).toDataURL(), id);
+}
+
+// Ticks the one menu type 'tag' (1..7) and no other.
+export async function tickOnly(page, tag) {
+  await page.evaluate((only) => {
+    for (const box of document.querySelectorAll('#types input')) {
+      const want = box.id === `type-${only}`;
+      if (box.checked !== want) box.click();
+    }
+  }, tag);
+}
+
+// The code printed on a worksheet of every kind.
+export function worksheetCode(seed) {
+  const dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-web-'));
+  try {
+    const pdf = join(dir, 'sheet.pdf');
+    execFileSync(sheet, ['--kinds', '1,2,3,4,5,6,7,8,9,10,11,12,13,14', '--seed', String(seed),
+                         '--count', '1', '--format', 'pdf', '--output', pdf]);
+    const text = execFileSync('pdftotext', [pdf, '-']).toString();
+    return /Code ([2-9A-Z]{4}-[2-9A-Z]{4}-[2-9A-Z]{2})/.exec(text)[1];
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 }
