@@ -42,6 +42,19 @@ function measurer() {
     }
     return m;
   };
+  // The desktop's font engine adds up each glyph's advance cut to 1/64 pixel; added up the same
+  // way, a text is exactly as wide here, and lines break after the same words.
+  const glyphs = new Map();
+  const glyphAdvance = (family, pixels, character) => {
+    const key = `${family}|${pixels}|${character}`;
+    let advance = glyphs.get(key);
+    if (advance === undefined) {
+      setFont(family, pixels);
+      advance = Math.floor(ctx.measureText(character).width * 64) / 64;
+      glyphs.set(key, advance);
+    }
+    return advance;
+  };
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
     descent: (family, pixels) => fontMetrics(family, pixels).descent,
@@ -50,8 +63,8 @@ function measurer() {
       const key = `${family}|${pixels}|${text}`;
       let width = advances.get(key);
       if (width === undefined) {
-        setFont(family, pixels);
-        width = ctx.measureText(text).width;
+        width = 0;
+        for (const character of text) width += glyphAdvance(family, pixels, character);
         if (advances.size > 5000) advances.clear();
         advances.set(key, width);
       }

@@ -136,7 +136,10 @@ test('two hundred exercises print, and "Zurück" returns to the trainer', async 
   const page = await open(context, server.url);
   const code = await makeSheet(page, 200);
   const web = await printed(page, 'web-200');
-  assert.equal(pdfPages(web), pdfPages(sheetToolPdf(code, 200, 'desktop-200')));
+  const desktop = sheetToolPdf(code, 200, 'desktop-200');
+  assert.equal(pdfPages(web), pdfPages(desktop));
+  for (let k = 1; k <= pdfPages(desktop); ++k)
+    assert.equal(drawnText(web, k), drawnText(desktop, k), `page ${k}`);
   await page.click('#sheet-back');
   assert.equal(await page.isVisible('#sheet-view'), false);
   assert.equal(await page.locator('.sheet-page').count(), 0);
