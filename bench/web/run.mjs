@@ -18,8 +18,10 @@ const here = new URL('.', import.meta.url).pathname;
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 
 // --- Sizes -------------------------------------------------------------------------------------
-const loaded = ['index.html', 'style.css', 'app.js', 'core.js', 'replay.js', 'tarvenkolm.wasm',
-  'fonts/sans.woff2', 'fonts/symbol.woff2', 'manifest.webmanifest', 'icons/icon-192.png', 'sw.js'];
+// Everything a first visit fetches: the page's own requests, then what the service worker keeps
+// for offline use, which is every file of the site (its list is written into sw.js at build time).
+const kept = JSON.parse(/const FILES = (\[.*\]);/.exec(readFileSync(join(site, 'sw.js'), 'utf8'))[1]);
+const loaded = [...kept.filter((file) => file !== './'), 'sw.js'];
 let total = 0;
 console.log('| File | Bytes | gzip -9 |\n|---|--:|--:|');
 for (const file of loaded) {
