@@ -71,6 +71,19 @@ const fontsSet = new WeakMap();
 
 const sameColor = (a, b) => a === b || (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
 
+// An arc step's ellipse, its pen centred half a pixel inside the box, and its angles:
+// counter-clockwise on the screen from the ray towards (x3, y3) to the ray towards (x4, y4).
+// None for a box without width or height.
+export function arcOf([x1, y1, x2, y2, x3, y3, x4, y4]) {
+  const cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+  const rx = Math.abs(x2 - x1) / 2, ry = Math.abs(y2 - y1) / 2;
+  if (rx <= 0 || ry <= 0) return null;
+  const start = Math.atan2((y3 - cy) / ry, (x3 - cx) / rx);
+  let stop = Math.atan2((y4 - cy) / ry, (x4 - cx) / rx);
+  if (stop >= start) stop -= 2 * Math.PI;
+  return { cx, cy, ex: Math.max(0, rx - 0.5), ey: Math.max(0, ry - 0.5), start, stop };
+}
+
 export function replay(ctx, recording, fonts, rectangle) {
   ctx.imageSmoothingEnabled = false;
   // Setting a font, colour or width makes the browser parse or check it: only when it changes.
@@ -134,16 +147,10 @@ export function replay(ctx, recording, fonts, rectangle) {
       setFill(s.penColor);
       for (const [bl, bt, br, bb] of parts.bands) ctx.fillRect(bl, bt, br - bl, bb - bt);
     } else if (s.kind === KIND_ARC) {
-      const [x1, y1, x2, y2, x3, y3, x4, y4] = s.at;
-      const cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-      const rx = Math.abs(x2 - x1) / 2, ry = Math.abs(y2 - y1) / 2;
-      if (rx <= 0 || ry <= 0) continue;
-      // Counter-clockwise on the screen from the ray towards (x3, y3) to the ray towards (x4, y4).
-      const start = Math.atan2((y3 - cy) / ry, (x3 - cx) / rx);
-      let stop = Math.atan2((y4 - cy) / ry, (x4 - cx) / rx);
-      if (stop >= start) stop -= 2 * Math.PI;
+      const arc = arcOf(s.at);
+      if (!arc) continue;
       ctx.beginPath();
-      ctx.ellipse(cx, cy, Math.max(0, rx - 0.5), Math.max(0, ry - 0.5), 0, start, stop, true);
+      ctx.ellipse(arc.cx, arc.cy, arc.ex, arc.ey, 0, arc.start, arc.stop, true);
       setStroke(s.penColor, Math.max(1, s.penWidth));
       ctx.stroke();
     } else if (s.text) {

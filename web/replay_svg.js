@@ -1,5 +1,7 @@
 // Replays the core's drawing record as SVG, for print: vector lines and real text at any
 // resolution. The same pixel rules as the canvas replay, so both show one picture.
+import { arcOf } from './replay.js';
+
 const KIND_LINE = 0, KIND_RECTANGLE = 1, KIND_ARC = 2, KIND_TEXT = 3;
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -60,15 +62,9 @@ export function replaySvg(recording, fonts, rectangle) {
       rect(l, t, r - l, b - t, s.brushColor);
       for (const [bl, bt, br, bb] of parts.bands) rect(bl, bt, br - bl, bb - bt, s.penColor);
     } else if (s.kind === KIND_ARC) {
-      const [x1, y1, x2, y2, x3, y3, x4, y4] = s.at;
-      const cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-      const rx = Math.abs(x2 - x1) / 2, ry = Math.abs(y2 - y1) / 2;
-      if (rx <= 0 || ry <= 0) continue;
-      // Counter-clockwise on the screen from the ray towards (x3, y3) to the ray towards (x4, y4).
-      const start = Math.atan2((y3 - cy) / ry, (x3 - cx) / rx);
-      let stop = Math.atan2((y4 - cy) / ry, (x4 - cx) / rx);
-      if (stop >= start) stop -= 2 * Math.PI;
-      const ex = Math.max(0, rx - 0.5), ey = Math.max(0, ry - 0.5);
+      const arc = arcOf(s.at);
+      if (!arc) continue;
+      const { cx, cy, ex, ey, start, stop } = arc;
       // Two halves, so that a whole ellipse is an arc too.
       const middle = (start + stop) / 2;
       const [ax, ay] = onEllipse(cx, cy, ex, ey, start);
