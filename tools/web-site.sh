@@ -11,10 +11,13 @@ trap 'rm -rf "$work"' EXIT
 
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/app.js web/core.js web/replay.js web/progress.js web/replay_svg.js web/sheet.js web/style.css \
-  web/manifest.webmanifest "$site/"
-# The QR code library as pinned in web/package-lock.json, bundled into one module of the site.
+cp web/index.html web/style.css web/manifest.webmanifest "$site/"
 (cd web && npm ci --no-audit --no-fund --silent)
+# The page's modules as one: a browser fetches only a few files at once from one server, and a
+# chain of imports waits for each link in turn.
+web/node_modules/.bin/esbuild web/app.js --bundle --format=esm --minify --external:./qrcode.js \
+  --log-level=warning --outfile="$site/app.js"
+# The QR code library as pinned in web/package-lock.json, bundled into one module of the site.
 web/node_modules/.bin/esbuild web/node_modules/qrcode/lib/browser.js --bundle --format=esm \
   --minify --legal-comments=none --log-level=warning --outfile="$site/qrcode.js"
 cp web/node_modules/qrcode/license "$site/qrcode-license.txt"

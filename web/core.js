@@ -1,5 +1,6 @@
 // Loads the core's WebAssembly module and wraps its C interface in plain JavaScript.
 import { progressImports } from './progress.js';
+import { decodeText } from './utf8.js';
 
 const SANS = '"Tarvenkolm Sans"';
 const SYMBOL = '"Tarvenkolm Symbol"';
@@ -76,9 +77,8 @@ function measurer() {
 export async function loadCore(url) {
   const measure = measurer();
   let memory = null;
-  const decoder = new TextDecoder();
   const encoder = new TextEncoder();
-  const textAt = (ptr, len) => decoder.decode(new Uint8Array(memory.buffer, ptr, len));
+  const textAt = (ptr, len) => decodeText(new Uint8Array(memory.buffer, ptr, len));
   // The module writes nothing anywhere; the calls it could make are answered as failed.
   const ENOSYS = 52;
   const imports = {

@@ -1,10 +1,11 @@
 // Replays the core's drawing record (its byte layout is in docs/shells.md) on a 2D context whose
 // transform maps logical pixels to device pixels.
+import { decodeText } from './utf8.js';
 
 const KIND_LINE = 0, KIND_RECTANGLE = 1, KIND_ARC = 2, KIND_TEXT = 3;
 
 class Reader {
-  constructor(bytes) { this.bytes = bytes; this.at = 0; this.decoder = new TextDecoder(); }
+  constructor(bytes) { this.bytes = bytes; this.at = 0; }
   byte() {
     if (this.at >= this.bytes.length) throw new Error('record ends early');
     return this.bytes[this.at++];
@@ -21,7 +22,7 @@ class Reader {
     const slice = this.bytes.subarray(this.at, this.at + n);
     if (slice.length !== n) throw new Error('record ends early');
     this.at += n;
-    return this.decoder.decode(slice);
+    return decodeText(slice);
   }
 }
 

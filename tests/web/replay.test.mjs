@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { readRecording, replay } from '../../web/replay.js';
+import { decodeText } from '../../web/utf8.js';
 
 const zig = (v) => (v < 0 ? -2 * v - 1 : 2 * v);
 function varint(v) {
@@ -56,4 +57,12 @@ test('separate lines are separate strokes, a continued line goes on from the las
   // The text's opaque cell of its rounded width, then the text on its baseline.
   assert.deepEqual(calls.find((c) => c[0] === 'fillRect'), ['fillRect', -70000, 5, 20, 19]);
   assert.deepEqual(calls.find((c) => c[0] === 'fillText'), ['fillText', 'αβ', -70000, 20]);
+});
+
+test('texts read byte by byte come out as the decoder gives them', () => {
+  const utf8 = (s) => new TextEncoder().encode(s);
+  const cases = [new Uint8Array(0), utf8('x = 2,5'), utf8('Länge in m'), utf8('a'.repeat(64)), utf8('a'.repeat(65)),
+                 utf8(`${'b'.repeat(63)}ß`), utf8('−0,5 · 3ˣ'), Uint8Array.from([0x41, 0xff, 0x42]),
+                 Uint8Array.from([0x41, 0xc3])];
+  for (const bytes of cases) assert.equal(decodeText(bytes), new TextDecoder().decode(bytes), [...bytes].join());
 });
