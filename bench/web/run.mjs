@@ -78,10 +78,9 @@ const server = createServer(async (request, response) => {
 await new Promise((done) => server.listen(0, '127.0.0.1', done));
 const url = `http://127.0.0.1:${server.address().port}/`;
 
-// What the page fetches before its first exercise.
-const pageFiles = ['/index.html', '/style.css', '/app.js', '/core.js', '/replay.js', '/progress.js', '/sheet.js',
-  '/replay_svg.js', '/fonts/sans.woff2', '/fonts/symbol.woff2', '/tarvenkolm.wasm'];
-const fetched = () => pageFiles.filter((file) => served.counts.get(file) > 0).length;
+// The page's own files among the requests counted (not the icon or the manifest, which a browser
+// asks for when it likes).
+const own = () => [...served.counts.keys()].filter((path) => /\.(html|js|css|wasm|woff2)$/.test(path) && path !== '/sw.js');
 
 // Firefox lets the driver read its memory reports only when allowed at launch.
 const browsers = {};
@@ -107,11 +106,18 @@ async function openTrainer(page) {
 }
 
 // --- Cold starts ---------------------------------------------------------------------------------
-// With the service worker allowed: a second visit in the same context fetches (almost) nothing,
-// a visit in a new context fetches everything again.
-served.worker = true;
+// The files of a first visit in a new browser, then with the service worker allowed: a second
+// visit in the same context fetches (almost) none of them, a visit in a new context all again.
+const pageFiles = {};
 const cold = {};
 for (const engine of engines) {
+  served.counts.clear();
+  const learn = await fresh(engine);
+  await openTrainer(learn.page);
+  await learn.context.close();
+  pageFiles[engine] = own().sort();
+  served.worker = true;
+  const fetched = () => pageFiles[engine].filter((file) => served.counts.get(file) > 0).length;
   const first = await fresh(engine);
   await openTrainer(first.page);
   await first.page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
@@ -127,13 +133,16 @@ for (const engine of engines) {
   const worker = await second.page.evaluate(() => navigator.serviceWorker.controller !== null);
   cold[engine] = { warm, controlled, cold: fetched(), worker };
   await second.context.close();
+  served.worker = false;
 }
-served.worker = false;
+const files = (e) => pageFiles[e].length;
 console.log(head(['Files of the first exercise fetched', ...engines], ['l', ...columns(() => 'r')]));
+console.log(row(['first visit in a new browser', ...columns(files)]));
 console.log(row(['second visit, same context', ...columns((e) =>
-  `${cold[e].warm} of ${pageFiles.length}${cold[e].controlled ? ', service worker in control' : ''}`)]));
+  `${cold[e].warm} of ${files(e)}${cold[e].controlled ? ', service worker in control' : ''}`)]));
 console.log(row(['visit in a new context', ...columns((e) =>
-  `${cold[e].cold} of ${pageFiles.length}${cold[e].worker ? ', service worker in control' : ''}`)]));
+  `${cold[e].cold} of ${files(e)}${cold[e].worker ? ', service worker in control' : ''}`)]));
+for (const engine of engines) console.log(`\n${engine}: ${pageFiles[engine].join(' ')}`);
 console.log('');
 
 // --- Time to the first exercise ------------------------------------------------------------------
@@ -175,7 +184,7 @@ for (let i = 0; i < RUNS; ++i) {
       const t = await firstExercise(engine);
       times[engine].trainer.push(t.ready + t.next);
       times[engine].next.push(t.next);
-      times[engine].files.push(fetched());
+      times[engine].files.push(pageFiles[engine].every((file) => served.counts.get(file) > 0));
     }
   }
 }
@@ -188,8 +197,8 @@ console.log(row(['ratio', ...columns((e) => (median(times[e].trainer) / median(t
 console.log(row(['of which the first "Nächste Aufgabe"', ...columns((e) => ms(median(times[e].next)))]));
 console.log(row(['the page, fastest–slowest', ...columns((e) =>
   `${ms(Math.min(...times[e].trainer))}–${ms(Math.max(...times[e].trainer))}`)]));
-console.log(row([`runs that fetched all ${pageFiles.length} files`, ...columns((e) =>
-  `${times[e].files.filter((n) => n === pageFiles.length).length} of ${RUNS}`)]));
+console.log(row(['runs that fetched all files of a first visit', ...columns((e) =>
+  `${times[e].files.filter((all) => all).length} of ${RUNS}`)]));
 console.log('');
 
 // --- Generate and draw per kind at ratio 2 -------------------------------------------------------
