@@ -45,7 +45,8 @@ const features = [
   ['webassembly.api.instantiateStreaming_static', 'compiling the core while it downloads', 'needed'],
   ['webassembly.api.Memory.buffer', 'texts and records in the module\'s memory', 'needed'],
   ['http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval',
-   'the page\'s CSP allows WebAssembly only through it (a browser with CSP but without it refuses the module)', 'needed'],
+   'the page\'s CSP allows WebAssembly only through it (a browser with CSP but without it refuses the module)',
+   'needed'],
   ['api.fetch', 'the module', 'needed'],
   ['api.TextEncoder', 'texts into the module', 'needed'],
   ['api.TextDecoder', 'texts and records out of the module', 'needed'],
@@ -54,19 +55,24 @@ const features = [
   ['api.OffscreenCanvas', 'measuring text in core.js and replay_svg.js (at module load)', 'needed'],
   ['api.OffscreenCanvas.getContext.2d_context', 'measuring text', 'needed'],
   ['api.OffscreenCanvasRenderingContext2D.measureText', 'glyph advances', 'needed'],
-  ['api.OffscreenCanvasRenderingContext2D.fontKerning', 'widths without kerning (the shipped fonts have none)', 'extra'],
+  ['api.OffscreenCanvasRenderingContext2D.fontKerning', 'widths without kerning (the shipped fonts have none)',
+   'extra'],
   ['api.TextMetrics.fontBoundingBoxAscent', 'font extents, as the desktop measures them', 'needed'],
   ['api.TextMetrics.fontBoundingBoxDescent', 'font extents, as the desktop measures them', 'needed'],
-  ['api.CanvasRenderingContext2D.fontKerning', 'canvas text without kerning (the shipped fonts have none)', 'extra'],
+  ['api.CanvasRenderingContext2D.fontKerning', 'canvas text without kerning (the shipped fonts have none)',
+   'extra'],
   ['api.CanvasRenderingContext2D.ellipse', 'arcs in the pictures', 'needed'],
   ['api.Path2D', 'lines of one pen stroked as one path', 'needed'],
   ['api.CanvasRenderingContext2D.stroke.path_parameter', 'stroke(path)', 'needed'],
   ['api.Window.devicePixelRatio', 'sharp pictures at any ratio', 'needed'],
   ['api.Window.matchMedia', 'drawing again when the ratio changes', 'needed'],
-  ['api.MediaQueryList.change_event', '`addEventListener` on the ratio\'s query (missing: an error ends the start before the service worker)', 'needed'],
+  ['api.MediaQueryList.change_event',
+   '`addEventListener` on the ratio\'s query (missing: an error ends the start before the service worker)',
+   'needed'],
   ['css.at-rules.media.resolution', 'the ratio\'s query `(resolution: Ndppx)`', 'extra'],
   ['css.types.resolution.dppx', 'the ratio\'s query', 'extra'],
-  ['api.EventTarget.addEventListener.options_parameter.options_once_parameter', 'the ratio\'s query, once', 'needed'],
+  ['api.EventTarget.addEventListener.options_parameter.options_once_parameter', 'the ratio\'s query, once',
+   'needed'],
   // Document
   ['api.Element.append', 'boxes, menus, SVG', 'needed'],
   ['api.Element.replaceChildren', 'worksheet pages, QR code, Lernstand table', 'needed'],
@@ -168,7 +174,9 @@ const entry = (key) => {
 const numeric = (version) => String(version).replace(/^≤/, '').split('.').map(Number);
 const older = (a, b) => {
   const [x, y] = [numeric(a), numeric(b)];
-  for (let i = 0; i < Math.max(x.length, y.length); ++i) if ((x[i] ?? 0) !== (y[i] ?? 0)) return (x[i] ?? 0) < (y[i] ?? 0);
+  for (let i = 0; i < Math.max(x.length, y.length); ++i) {
+    if ((x[i] ?? 0) !== (y[i] ?? 0)) return (x[i] ?? 0) < (y[i] ?? 0);
+  }
   return false;
 };
 
@@ -178,7 +186,8 @@ function oldest(support) {
   const statements = [support ?? []].flat().filter((s) =>
     !s.prefix && !s.alternative_name && !s.flags && !s.version_removed &&
     typeof s.version_added === 'string' && s.version_added !== 'preview');
-  const pick = (list) => list.reduce((best, s) => (!best || older(s.version_added, best.version_added) ? s : best), null);
+  const pick = (list) =>
+    list.reduce((best, s) => (!best || older(s.version_added, best.version_added) ? s : best), null);
   const full = pick(statements.filter((s) => !s.partial_implementation));
   if (full) return { version: full.version_added, partial: false };
   const partial = pick(statements);
@@ -204,7 +213,8 @@ const cell = (v, b) => {
 console.log(`| Feature (MDN compatibility key) | Used for | Kind | ${Object.values(browsers).join(' | ')} |`);
 console.log(`|---|---|---|${Object.keys(browsers).map(() => '--:').join('|')}|`);
 for (const r of rows) {
-  console.log(`| \`${r.key}\` | ${r.use} | ${r.need} | ${Object.keys(browsers).map((b) => cell(r.versions[b], b)).join(' | ')} |`);
+  const cells = Object.keys(browsers).map((b) => cell(r.versions[b], b));
+  console.log(`| \`${r.key}\` | ${r.use} | ${r.need} | ${cells.join(' | ')} |`);
 }
 
 // The oldest release that has everything of the kinds given, and the features that set it.
@@ -220,18 +230,21 @@ function floor(kinds) {
     return { b, version: worst, because };
   });
 }
-for (const [label, kinds] of [['to run the page (needed)', ['needed']], ['to show and print it as designed (needed, look)', ['needed', 'look']]]) {
-  const min = floor(kinds);
-  console.log(`| **Oldest ${label}** | | | ${min.map((m) => (m.version ? `**${m.version}**` : '**none**')).join(' | ')} |`);
+for (const [label, kinds] of [['to run the page (needed)', ['needed']],
+                              ['to show and print it as designed (needed, look)', ['needed', 'look']]]) {
+  const min = floor(kinds).map((m) => (m.version ? `**${m.version}**` : '**none**'));
+  console.log(`| **Oldest ${label}** | | | ${min.join(' | ')} |`);
 }
 console.log('');
 for (const [label, kinds] of [['To run', ['needed']], ['As designed', ['needed', 'look']]]) {
   for (const m of floor(kinds)) {
-    console.log(`- ${label}, ${browsers[m.b]} ${m.version ?? 'none'}: set by ${m.because.map((k) => `\`${k}\``).join(', ')}`);
+    const keys = m.because.map((k) => `\`${k}\``).join(', ');
+    console.log(`- ${label}, ${browsers[m.b]} ${m.version ?? 'none'}: set by ${keys}`);
   }
 }
 console.log('');
-console.log(`Bold: from Chrome ${recent.chrome}, Firefox ${recent.firefox}, Safari ${recent.safari} on (2021 and later), or missing.`);
+console.log(`Bold: from Chrome ${recent.chrome}, Firefox ${recent.firefox}, Safari ${recent.safari} on ` +
+            '(2021 and later), or missing.');
 const flagged = rows.filter((r) => r.flags.length);
 console.log(`\nWorth a look (${flagged.length}):\n`);
 for (const r of flagged) console.log(`- \`${r.key}\` (${r.need}): ${r.flags.join(', ')}`);

@@ -57,25 +57,29 @@ async function shot(name, viewport, ratio, tag, prepare, engine = 'chromium') {
 async function fonts(page) {
   return page.evaluate(async () => {
     await document.fonts.load('bold 16px "Tarvenkolm Sans"');
-    const faces = [...document.fonts].map((f) => ({ family: f.family.replaceAll('"', ''), weight: f.weight, status: f.status }));
+    const faces = [...document.fonts]
+      .map((f) => ({ family: f.family.replaceAll('"', ''), weight: f.weight, status: f.status }));
     const ctx = document.createElement('canvas').getContext('2d');
     const width = (font, text) => { ctx.font = font; return ctx.measureText(text).width; };
     const probes = ['20px "Tarvenkolm Sans"', 'bold 20px "Tarvenkolm Sans"', '20px "Tarvenkolm Symbol"']
-      .map((font) => ({ font, width: width(`${font}, monospace`, 'iiiiiiiiii'), fallback: width('20px monospace', 'iiiiiiiiii') }));
+      .map((font) => ({ font, width: width(`${font}, monospace`, 'iiiiiiiiii'),
+                        fallback: width('20px monospace', 'iiiiiiiiii') }));
     const styles = [...document.querySelectorAll('#app *, #app')]
       .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim()))
       .map((e) => getComputedStyle(e).fontFamily).filter((f, i, all) => all.indexOf(f) === i);
     const texts = `${document.getElementById('app').textContent}▾✓✗`;
     const missing = [...new Set(texts.replace(/\s/g, ''))].filter((c) =>
       width('20px "Tarvenkolm Sans", monospace', c) !== width('20px "Tarvenkolm Sans", serif', c));
-    const bar = [...document.querySelectorAll('#bar > *, #controls > *')].map((e) => e.getBoundingClientRect().width);
+    const bar = [...document.querySelectorAll('#bar > *, #controls > *')]
+      .map((e) => e.getBoundingClientRect().width);
     return { faces, probes, styles, missing, bar };
   });
 }
 const seen = {};
 for (const engine of ['chromium', 'firefox']) {
   const prefix = engine === 'chromium' ? 'web' : `web-${engine}`;
-  await shot(`${prefix}-ratio1`, { width: 900, height: 560 }, 1, 1, async (page) => { seen[engine] = await fonts(page); }, engine);
+  await shot(`${prefix}-ratio1`, { width: 900, height: 560 }, 1, 1,
+             async (page) => { seen[engine] = await fonts(page); }, engine);
   await shot(`${prefix}-ratio2`, { width: 900, height: 560 }, 2, 7, null, engine);
   const { faces, probes, styles, missing } = seen[engine];
   const faults = [
@@ -132,7 +136,7 @@ await shot('web-menu-phone', { width: 360, height: 740 }, 2, 6, async (page) => 
   // The page's clock stands still on the day set, at ten in the morning.
   const day = (n) => new Date(2026, 11, n, 10).getTime();
   let today = 12;
-  const { context, page } = await open('chromium', { width: 360, height: 820 }, 2, (p) => p.evaluateOnNewDocument((t) => {
+  const stopClock = (page) => page.evaluateOnNewDocument((t) => {
     const Real = Date;
     let now = t;
     window.setToday = (time) => { now = time; };
@@ -140,7 +144,8 @@ await shot('web-menu-phone', { width: 360, height: 740 }, 2, 6, async (page) => 
       constructor(...args) { super(...(args.length ? args : [now])); }
       static now() { return now; }
     };
-  }, day(today)));
+  }, day(today));
+  const { context, page } = await open('chromium', { width: 360, height: 820 }, 2, stopClock);
   // Graphs, equations with a calculator, logarithms and intersections.
   await page.evaluate(() => {
     window.tarvenkolm.core.start([15122026, 0]);

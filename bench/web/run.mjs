@@ -80,7 +80,8 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 
 // The page's own files among the requests counted (not the icon or the manifest, which a browser
 // asks for when it likes).
-const own = () => [...served.counts.keys()].filter((path) => /\.(html|js|css|wasm|woff2)$/.test(path) && path !== '/sw.js');
+const own = () => [...served.counts.keys()]
+  .filter((path) => /\.(html|js|css|wasm|woff2)$/.test(path) && path !== '/sw.js');
 
 // Firefox lets the driver read its memory reports only when allowed at launch.
 const browsers = {};
@@ -236,7 +237,8 @@ for (const engine of engines) {
 }
 console.log(`Generate and draw one exercise at ratio 2 (median ms; the timers' step: ${
   columns((e) => `${e} ${(steps[e] * 1000).toFixed(0)} µs`).join(', ')}):\n`);
-console.log(head(['Kind', ...columns((e) => `Exercises (${e})`), ...engines], ['l', ...columns(() => 'r'), ...columns(() => 'r')]));
+console.log(head(['Kind', ...columns((e) => `Exercises (${e})`), ...engines],
+                 ['l', ...columns(() => 'r'), ...columns(() => 'r')]));
 const kinds = [...new Set(engines.flatMap((e) => Object.keys(perKind[e])))].sort((a, b) => a - b);
 for (const kind of kinds) {
   console.log(row([kind, ...columns((e) => perKind[e][kind]?.length ?? 0),
@@ -308,7 +310,8 @@ for (const [label, at, part] of [
   ['JS heap after 1,000 exercises', 'full', 'heap'], ['wasm memory after 1,000 exercises', 'full', 'wasm']]) {
   console.log(row([label, ...columns((e) => mb(memory[e][at][part]))]));
 }
-console.log(row(['together after 1,000 exercises', ...columns((e) => mb(memory[e].full.heap + memory[e].full.wasm))]));
+console.log(row(['together after 1,000 exercises', ...columns((e) =>
+  mb(memory[e].full.heap + memory[e].full.wasm))]));
 console.log(row(['growth over the last 500', ...columns((e) =>
   mb(memory[e].full.heap + memory[e].full.wasm - memory[e].half.heap - memory[e].half.wasm))]));
 console.log(row(['besides: compiled module and its instance', ...columns((e) =>
