@@ -3,7 +3,7 @@
 // each engine side by side. Sizes with gzip; time to the first exercise against a static page
 // with the same fonts and one canvas in the same engine (cold cache, localhost, the runs of both
 // pages and engines interleaved); generate and draw per kind at ratio 2; the page's memory after
-// 1,000 exercises.
+// 1,000 exercises. RUNS=N takes N cold loads of each page instead of 15.
 import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
