@@ -44,17 +44,19 @@ function measurer() {
     return m;
   };
   // The desktop's font engine adds up each glyph's advance cut to 1/64 pixel; added up the same
-  // way, a text is exactly as wide here, and lines break after the same words.
+  // way, a text is exactly as wide here, and lines break after the same words. The advance is
+  // read at the large size too and scaled: Firefox gives widths only to 1/60 pixel, which cut to
+  // 1/64 would make every fourth advance differ.
   const glyphs = new Map();
   const glyphAdvance = (family, pixels, character) => {
-    const key = `${family}|${pixels}|${character}`;
-    let advance = glyphs.get(key);
-    if (advance === undefined) {
-      setFont(family, pixels);
-      advance = Math.floor(ctx.measureText(character).width * 64) / 64;
-      glyphs.set(key, advance);
+    const key = `${family}|${character}`;
+    let large = glyphs.get(key);
+    if (large === undefined) {
+      setFont(family, LARGE);
+      large = ctx.measureText(character).width;
+      glyphs.set(key, large);
     }
-    return advance;
+    return Math.floor((large / LARGE) * pixels * 64) / 64;
   };
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,

@@ -86,7 +86,8 @@ export function arcOf([x1, y1, x2, y2, x3, y3, x4, y4]) {
 }
 
 export function replay(ctx, recording, fonts, rectangle) {
-  ctx.imageSmoothingEnabled = false;
+  // Image smoothing stays on: Firefox turns off antialiasing for filled rectangles with it, and at
+  // a scale that is not whole the grid's lines come out one or two pixels wide.
   // Setting a font, colour or width makes the browser parse or check it: only when it changes.
   let font = '', fillColor = null, strokeColor = null, lineWidth = 0;
   // The font is the dearest to set, and the next picture on this canvas mostly has the same one:
