@@ -17,7 +17,7 @@ const recent = { chrome: 90, firefox: 90, safari: 15, safari_ios: 15 };
 const features = [
   // Scripts and the module
   ['html.elements.script.type.module', 'app.js and its modules', 'needed'],
-  ['javascript.statements.import', 'imports between the modules', 'needed'],
+  ['javascript.statements.import', 'imports between the modules (bundled into one file for the site)', 'needed'],
   ['javascript.operators.import', 'the QR code library loaded when the link dialog opens', 'needed'],
   ['javascript.statements.const', 'everywhere', 'needed'],
   ['javascript.statements.let', 'everywhere', 'needed'],
@@ -52,9 +52,10 @@ const features = [
   ['api.TextDecoder', 'texts and records out of the module', 'needed'],
   ['api.Crypto.getRandomValues', 'the session\'s and worksheets\' seeds', 'needed'],
   // Measuring and drawing
-  ['api.OffscreenCanvas', 'measuring text in core.js and replay_svg.js (at module load)', 'needed'],
-  ['api.OffscreenCanvas.getContext.2d_context', 'measuring text', 'needed'],
-  ['api.OffscreenCanvasRenderingContext2D.measureText', 'glyph advances', 'needed'],
+  ['api.OffscreenCanvas', 'measuring text off screen (without: a canvas element outside the page)', 'extra'],
+  ['api.OffscreenCanvas.getContext.2d_context', 'measuring text off screen', 'extra'],
+  ['api.OffscreenCanvasRenderingContext2D.measureText', 'glyph advances off screen', 'extra'],
+  ['api.CanvasRenderingContext2D.measureText', 'glyph advances', 'needed'],
   ['api.OffscreenCanvasRenderingContext2D.fontKerning', 'widths without kerning (the shipped fonts have none)',
    'extra'],
   ['api.TextMetrics.fontBoundingBoxAscent', 'font extents, as the desktop measures them', 'needed'],
@@ -108,7 +109,6 @@ const features = [
   ['html.elements.link.rel.preload', 'fonts and module fetched early', 'extra'],
   ['html.elements.link.rel.preload.as-font', 'fonts fetched early', 'extra'],
   ['html.elements.link.rel.preload.as-fetch', 'the module fetched early', 'extra'],
-  ['html.elements.link.rel.modulepreload', 'modules fetched early', 'extra'],
   ['html.elements.link.crossorigin', 'preloads that the fetches can use', 'extra'],
   ['html.elements.meta.http-equiv.content-security-policy', 'the page\'s CSP', 'extra'],
   ['http.headers.Content-Security-Policy.worker-src', 'the CSP for the service worker', 'extra'],

@@ -41,9 +41,10 @@ subset /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf sans \
 # The bold of the worksheet's headings.
 subset /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf sans-bold \
   "U+0020-007E,U+00A0-017F,U+2000-206F"
-# The symbol font's Greek letters and the halves of the integral sign.
+# The symbol font's Greek letters, the halves of the integral sign and the signs of the page's
+# controls (✓ ✗ ▾).
 subset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf symbol \
-  "U+0020-007E,U+00B0-00BF,U+00D7,U+00F7,U+0370-03FF,U+2020-206F,U+2190-21FF,U+2200-22FF,U+2320-2321,U+2713,U+2717"
+  "U+0020-007E,U+00B0-00BF,U+00D7,U+00F7,U+0370-03FF,U+2020-206F,U+2190-21FF,U+2200-22FF,U+2320-2321,U+25BE,U+2713,U+2717"
 
 for size in 192 512; do
   rsvg-convert -w $size -h $size src/qt/icons/tarvenkolm.svg -o "$site/icons/icon-$size.png"

@@ -1,5 +1,6 @@
 // Loads the core's WebAssembly module and wraps its C interface in plain JavaScript.
 import { progressImports } from './progress.js';
+import { measuringContext } from './measuring_context.js';
 import { decodeText } from './utf8.js';
 
 const SANS = '"Tarvenkolm Sans"';
@@ -8,8 +9,7 @@ export const families = [SANS, SYMBOL];
 
 // The browser measures the shipped fonts; the core rounds.
 function measurer() {
-  const ctx = new OffscreenCanvas(1, 1).getContext('2d');
-  ctx.fontKerning = 'none';
+  const ctx = measuringContext();
   const metrics = new Map();
   const advances = new Map();
   // Setting the font makes the browser parse it: only when another one is asked for.

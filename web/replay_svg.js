@@ -1,5 +1,6 @@
 // Replays the core's drawing record as SVG, for print: vector lines and real text at any
 // resolution. The same pixel rules as the canvas replay, so both show one picture.
+import { measuringContext } from './measuring_context.js';
 import { arcOf } from './replay.js';
 
 const KIND_LINE = 0, KIND_RECTANGLE = 1, KIND_ARC = 2, KIND_TEXT = 3;
@@ -13,8 +14,7 @@ function element(name, attributes) {
   return e;
 }
 
-const measure = new OffscreenCanvas(1, 1).getContext('2d');
-measure.fontKerning = 'none';
+const measure = measuringContext();
 
 // A point of the ellipse around (cx, cy) at the given angle.
 const onEllipse = (cx, cy, rx, ry, angle) => [cx + rx * Math.cos(angle), cy + ry * Math.sin(angle)];
