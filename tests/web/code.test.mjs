@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import {
-  click, count, disabled, exercise, fill, launch, newContext, open, press, serve, sheet, text, visible, watchErrors,
+  click, countOf, disabled, exercise, fill, launch, newContext, open, press, serve, sheet, text, visible, watchErrors,
   worksheetCode,
 } from './support.mjs';
 
@@ -73,7 +73,7 @@ test('a code typed into the dialog starts afresh; a bad one is refused', async (
   await click(page, '#code-ok');
   assert.equal(await visible(page, '#code-dialog'), false);
   assert.equal(await text(page, '#score'), '0/0');
-  assert.equal(await count(page, '#boxes input'), 0);
+  assert.equal(await countOf(page, '#boxes input'), 0);
   assert.equal(await disabled(page, '#check'), true);
   await page.keyboard.press('Enter');  // the focus is on "Nächste Aufgabe"
   assert.deepEqual(fields(await exercise(page)), fields(sheetExercises[0]));

@@ -121,18 +121,18 @@ test('an unreadable entry is kept aside, said once, and never overwritten', asyn
     { name: 'newer', text: '{"format": 2, "kinds": [], "more": true}' },
     { name: 'too big', text: `{"format": 1, "kinds": [], "x": "${'x'.repeat(1 << 20)}"}` },
   ];
-  for (const { name, text } of cases) {
+  for (const { name, text: entry } of cases) {
     const context = await freshContext();
     const page = await open(context, server.url);
     // An earlier backup stays as it is: this one takes the next name.
     await page.evaluate(([key, t]) => {
       localStorage.setItem(`${key}-1.bak`, 'older');
       localStorage.setItem(key, t);
-    }, [KEY, text]);
+    }, [KEY, entry]);
     await reload(page);
     assert.equal(await text(page, '#message'), UNREADABLE, name);
     const kept = await page.evaluate((key) => [1, 2, 3].map((n) => localStorage.getItem(`${key}-${n}.bak`)), KEY);
-    assert.deepEqual(kept, ['older', text, null], name);
+    assert.deepEqual(kept, ['older', entry, null], name);
 
     await tickOnly(page, 5);
     await answer(page, 'right');
@@ -148,10 +148,13 @@ test('two tabs keep each other\'s results', async () => {
   const [first, second] = [await open(context, server.url), await open(context, server.url)];
   await tickOnly(first, 5);
   await reload(second);  // the ticks are shared; the record is read by both before any check
-  await answer(first, 'right');
-  await answer(second, 'wrong');
-  await answer(first, 'right');
+  // The pupil works in the tab in front, as a browser shows one tab at a time.
+  for (const [tab, how] of [[first, 'right'], [second, 'wrong'], [first, 'right']]) {
+    await tab.bringToFront();
+    await answer(tab, how);
+  }
   assert.deepEqual((await stored(first)).kinds.map((k) => [k.kind, k.right, k.wrong]), [[8, 2, 1]]);
+  await second.bringToFront();
   assert.deepEqual((await overview(second)).find((r) => r[0] === 'Logarithmus bestimmen').slice(0, 2),
                    ['Logarithmus bestimmen', '2 von 3 richtig']);
   await context.close();

@@ -174,7 +174,7 @@ export function visible(page, selector) {
   });
 }
 
-export async function count(page, selector) {
+export async function countOf(page, selector) {
   return (await page.$$(selector)).length;
 }
 

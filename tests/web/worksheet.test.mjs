@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  addInitScript, allowClipboard, click, count, drawnPixels, fill, focusedId, launch, newContext, newPage, open,
+  addInitScript, allowClipboard, click, countOf, drawnPixels, fill, focusedId, launch, newContext, newPage, open,
   ready, reload, serve, sheet, text, value, visible, watchErrors,
 } from './support.mjs';
 
@@ -80,7 +80,7 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
     const desktop = sheetToolPdf(code, count, `desktop-${count}`);
     const pages = pdfPages(desktop);
     assert.equal(pdfPages(web), pages, name);
-    assert.equal(await count(page, '.sheet-page'), pages, name);
+    assert.equal(await countOf(page, '.sheet-page'), pages, name);
     assert.match(execFileSync('pdfinfo', [web]).toString(), /Page size:\s+59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/);
     // Page by page the same exercises, texts, key and footer.
     const footer = (k) => `Tarvenkolm · Code ${code} · Seite ${k} von ${pages}`;
@@ -145,7 +145,7 @@ test('two hundred exercises print, and "Zurück" returns to the trainer', async 
     assert.equal(drawnText(web, k), drawnText(desktop, k), `page ${k}`);
   await click(page, '#sheet-back');
   assert.equal(await visible(page, '#sheet-view'), false);
-  assert.equal(await count(page, '.sheet-page'), 0);
+  assert.equal(await countOf(page, '.sheet-page'), 0);
   await click(page, '#next');
   assert.ok(await drawnPixels(page, 'graph') > 200);
   await page.close();

@@ -1,0 +1,17 @@
+import { launch, newContext, open, serve, click, engine, tickOnly, reload } from './support.mjs';
+const server = await serve();
+const browser = await launch();
+const ctx = await newContext(browser, { width: 900, height: 700 });
+const first = await open(ctx, server.url);
+const second = await open(ctx, server.url);
+const state = (p) => p.evaluate(() => [document.visibilityState, document.hasFocus()]);
+console.log('after open', await state(first), await state(second));
+await tickOnly(first, 5);
+await reload(second);
+console.log('after reload', await state(first), await state(second));
+await first.bringToFront();
+console.log('after front', await state(first), await state(second));
+const t = Date.now();
+await Promise.race([first.evaluate(() => new Promise((r) => requestAnimationFrame(() => r('raf')))), new Promise((r) => setTimeout(() => r('raf timeout'), 3000))]).then(console.log);
+console.log(Date.now() - t);
+await browser.close(); await server.close();
