@@ -67,7 +67,8 @@ export function addInitScript(context, fn, arg) {
 // cannot read the clipboard fails.
 export async function allowClipboard(context, url) {
   try {
-    await context.overridePermissions(url, ['clipboard-read', 'clipboard-write']);
+    await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write',
+                                                                 'clipboard-sanitized-write']);
   } catch (error) {
     if (!(error instanceof ProtocolError && /invalid argument/.test(error.message))) throw error;
   }

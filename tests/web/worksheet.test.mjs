@@ -34,6 +34,8 @@ after(async () => {
   rmSync(dir, { recursive: true, force: true });
 });
 
+const pdfPageSize = (pdf) => /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(execFileSync('pdfinfo', [pdf]).toString())
+  .slice(1).map(Number);
 const pdfPages = (pdf) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [pdf]).toString())[1]);
 const pdfText = (pdf, page, ...options) =>
   execFileSync('pdftotext', [...options, '-f', String(page), '-l', String(page), pdf, '-']).toString();
@@ -81,7 +83,9 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
     const pages = pdfPages(desktop);
     assert.equal(pdfPages(web), pages, name);
     assert.equal(await countOf(page, '.sheet-page'), pages, name);
-    assert.match(execFileSync('pdfinfo', [web]).toString(), /Page size:\s+59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/);
+    // A4 is 595.28 × 841.89 pt; a PDF writer may round to whole points.
+    const [width, height] = pdfPageSize(web);
+    assert.ok(Math.abs(width - 595.28) < 1 && Math.abs(height - 841.89) < 1, `${name}: ${width} × ${height} pt`);
     // Page by page the same exercises, texts, key and footer.
     const footer = (k) => `Tarvenkolm · Code ${code} · Seite ${k} von ${pages}`;
     for (let k = 1; k <= pages; ++k) {
