@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import {
-  click, countOf, disabled, exercise, fill, launch, newContext, open, press, serve, sheet, text, visible, watchErrors,
-  worksheetCode,
+  click, countOf, disabled, exercise, fill, launch, newContext, open, press, serve, sheet, text, visible,
+  watchErrors, worksheetCode,
 } from './support.mjs';
 
 const COUNT = 140;

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
   accessible, accessibleDescription, attribute, check, checked, click, disabled, drawnPixels, exercise, fill,
-  focusedId, launch, newContext, newPage, open, pictureHash, press, ready, reload, serve, sleep, text,
+  focusedId, launch, newContext, newPage, open, pictureHash, press, reload, serve, sleep, text,
   tickOnly, visible, watchErrors,
 } from './support.mjs';
 
@@ -283,7 +283,8 @@ test('a failed load or a trap shows a German message and a reload button', async
   const failing = await newContext(browser);
   const page = await newPage(failing);
   await page.setRequestInterception(true);
-  page.on('request', (r) => (new URL(r.url()).pathname.endsWith('/tarvenkolm.wasm') ? r.abort() : r.continue()));
+  const isModule = (r) => new URL(r.url()).pathname.endsWith('/tarvenkolm.wasm');
+  page.on('request', (r) => (isModule(r) ? r.abort() : r.continue()));
   await page.goto(server.url);
   await page.waitForSelector('#failure:not([hidden])', { visible: true });
   assert.match(await text(page, '#failure-text'), /konnte nicht geladen werden/);

@@ -22,6 +22,6 @@ for (const needed of [join(site, 'tarvenkolm.wasm'), binaryOf(engine)]) {
     process.exit(77);
   }
 }
-const files = ['replay', 'page', 'code', 'progress', 'worksheet'].map((name) => join(here, `${name}.test.mjs`));
+const files = ['replay', 'page', 'code', 'progress', 'worksheet'].map((n) => join(here, `${n}.test.mjs`));
 const run = spawnSync(process.execPath, ['--test', '--test-concurrency=1', ...files], { stdio: 'inherit' });
 process.exit(run.status ?? 1);

@@ -46,14 +46,14 @@ const settings = new WeakMap();
 export async function newContext(browser, { width = 1280, height = 720, ratio = 1 } = {}) {
   const context = await browser.createBrowserContext();
   settings.set(context, { viewport: { width, height, deviceScaleFactor: ratio }, scripts: [],
-                          errors: null, console: false });
+                          errors: null, consoleErrors: false });
   return context;
 }
 
 // Collects the page errors of every page opened in the context from now on, and its console
-// errors unless 'console' is false; for a check at the end.
-export function watchErrors(context, errors = [], { console = true } = {}) {
-  Object.assign(settings.get(context), { errors, console });
+// errors unless 'consoleErrors' is false; for a check at the end.
+export function watchErrors(context, errors = [], { consoleErrors = true } = {}) {
+  Object.assign(settings.get(context), { errors, consoleErrors });
   return errors;
 }
 
@@ -75,10 +75,10 @@ export async function allowClipboard(context, url) {
 }
 
 export async function newPage(context) {
-  const { viewport, scripts, errors, console } = settings.get(context);
+  const { viewport, scripts, errors, consoleErrors } = settings.get(context);
   const page = await context.newPage();
   if (errors) {
-    if (console) page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    if (consoleErrors) page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(e.message));
   }
   await page.setViewport(viewport);

@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  addInitScript, allowClipboard, click, countOf, drawnPixels, fill, focusedId, launch, newContext, newPage, open,
-  ready, reload, serve, sheet, text, value, visible, watchErrors,
+  addInitScript, allowClipboard, click, countOf, drawnPixels, fill, focusedId, launch, newContext, newPage,
+  open, ready, reload, serve, sheet, text, value, visible, watchErrors,
 } from './support.mjs';
 
 const PREFIX = '/mathe/tarvenkolm/';
@@ -34,8 +34,8 @@ after(async () => {
   rmSync(dir, { recursive: true, force: true });
 });
 
-const pdfPageSize = (pdf) => /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(execFileSync('pdfinfo', [pdf]).toString())
-  .slice(1).map(Number);
+const pdfPageSize = (pdf) =>
+  /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(execFileSync('pdfinfo', [pdf]).toString()).slice(1).map(Number);
 const pdfPages = (pdf) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [pdf]).toString())[1]);
 const pdfText = (pdf, page, ...options) =>
   execFileSync('pdftotext', [...options, '-f', String(page), '-l', String(page), pdf, '-']).toString();
@@ -85,7 +85,7 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
     assert.equal(await countOf(page, '.sheet-page'), pages, name);
     // A4 is 595.28 × 841.89 pt; a PDF writer may round to whole points.
     const [width, height] = pdfPageSize(web);
-    assert.ok(Math.abs(width - 595.28) < 1 && Math.abs(height - 841.89) < 1, `${name}: ${width} × ${height} pt`);
+    assert.ok(Math.abs(width - 595.28) < 1 && Math.abs(height - 841.89) < 1, `${name}: ${width} × ${height}`);
     // Page by page the same exercises, texts, key and footer.
     const footer = (k) => `Tarvenkolm · Code ${code} · Seite ${k} von ${pages}`;
     for (let k = 1; k <= pages; ++k) {
@@ -120,7 +120,7 @@ test('twelve of every type come out on as many pages as in the sheet tool', asyn
 test('the count is 1 to 200; without a type there is no sheet', async () => {
   // A context of its own: the page keeps the types unticked here.
   const own = await newContext(browser);
-  watchErrors(own, errors, { console: false });
+  watchErrors(own, errors, { consoleErrors: false });
   const page = await open(own, server.url);
   for (const number of ['0', '201', '2.5']) {
     await click(page, '#sheet-open');
@@ -163,7 +163,7 @@ test('the class link: copied, or selected to copy, and its QR code reads back as
   for (const { name, result, refuse } of copying) {
     const own = await newContext(browser);
     await allowClipboard(own, server.url);
-    watchErrors(own, errors, { console: false });
+    watchErrors(own, errors, { consoleErrors: false });
     if (refuse)
       addInitScript(own, () => {
         navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused'));
