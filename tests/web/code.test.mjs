@@ -3,7 +3,10 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
-import { exercise, launch, open, serve, sheet, watchErrors, worksheetCode } from './support.mjs';
+import {
+  click, countOf, disabled, exercise, fill, launch, newContext, open, press, serve, sheet, text, visible,
+  watchErrors, worksheetCode,
+} from './support.mjs';
 
 const COUNT = 140;
 let server, browser, context, errors, code, sheetExercises;
@@ -14,13 +17,13 @@ before(async () => {
     .toString().trim().split('\n').map((line) => JSON.parse(line));
   server = await serve();
   browser = await launch();
-  context = await browser.newContext();
+  context = await newContext(browser);
   errors = watchErrors(context);
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await server?.close();
 });
 
 const fields = (e) => ({ kind: e.kind, taskText: e.taskText, formula1: e.formula1,
@@ -33,13 +36,13 @@ test('the link\'s code gives the sheet\'s exercises, texts and answers, in order
   assert.equal(await page.title(), `Tarvenkolm – Code ${code}`);
   const kinds = new Set();
   for (let n = 1; n <= COUNT; ++n) {
-    await page.click('#next');
+    await click(page, '#next');
     const shown = await exercise(page);
     assert.deepEqual(fields(shown), fields(sheetExercises[n - 1]), `exercise ${n}`);
     kinds.add(shown.kind);
     if (n % 20 === 1) {
       // What the pupil sees: the solution in the boxes is the sheet's answer key.
-      await page.click('#solution');
+      await click(page, '#solution');
       assert.deepEqual((await exercise(page)).boxValues, sheetExercises[n - 1].answerValues);
       assert.equal(await page.title(), `Tarvenkolm – Code ${code} – Aufgabe ${n}`);
     }
@@ -52,40 +55,40 @@ test('the link\'s code gives the sheet\'s exercises, texts and answers, in order
 
 test('a code typed into the dialog starts afresh; a bad one is refused', async () => {
   const page = await open(context, server.url);
-  await page.click('#next');
-  await page.click('#code-open');
-  assert.equal(await page.textContent('#code-title'), 'Aufgaben mit Code');
+  await click(page, '#next');
+  await click(page, '#code-open');
+  assert.equal(await text(page, '#code-title'), 'Aufgaben mit Code');
   // One character changed is not a code.
   const bad = code.slice(0, -1) + (code.endsWith('2') ? '3' : '2');
-  await page.fill('#code-box', bad);
-  await page.press('#code-box', 'Enter');
-  assert.equal(await page.textContent('#code-refused'), 'Code ungültig');
-  assert.equal(await page.isVisible('#code-dialog'), true);
+  await fill(page, '#code-box', bad);
+  await press(page, '#code-box', 'Enter');
+  assert.equal(await text(page, '#code-refused'), 'Code ungültig');
+  assert.equal(await visible(page, '#code-dialog'), true);
   // A code printed by the first version of the program, whose numbers came out differently.
-  await page.fill('#code-box', 'KER3-B8GA-XP');
-  await page.press('#code-box', 'Enter');
-  assert.equal(await page.textContent('#code-refused'),
+  await fill(page, '#code-box', 'KER3-B8GA-XP');
+  await press(page, '#code-box', 'Enter');
+  assert.equal(await text(page, '#code-refused'),
     'Dieser Code stammt aus einer anderen Version');
-  await page.fill('#code-box', ` ${code.replaceAll('-', ' ')} `);
-  await page.click('#code-ok');
-  assert.equal(await page.isVisible('#code-dialog'), false);
-  assert.equal(await page.textContent('#score'), '0/0');
-  assert.equal(await page.locator('#boxes input').count(), 0);
-  assert.equal(await page.isDisabled('#check'), true);
+  await fill(page, '#code-box', ` ${code.replaceAll('-', ' ')} `);
+  await click(page, '#code-ok');
+  assert.equal(await visible(page, '#code-dialog'), false);
+  assert.equal(await text(page, '#score'), '0/0');
+  assert.equal(await countOf(page, '#boxes input'), 0);
+  assert.equal(await disabled(page, '#check'), true);
   await page.keyboard.press('Enter');  // the focus is on "Nächste Aufgabe"
   assert.deepEqual(fields(await exercise(page)), fields(sheetExercises[0]));
   // Ticking a type by hand ends the code, and the address forgets it.
-  await page.click('#types-title');
-  await page.click('#type-1');
+  await click(page, '#types-title');
+  await click(page, '#type-1');
   assert.equal(await page.title(), 'Tarvenkolm');
   assert.equal(new URL(page.url()).hash, '');
   await page.close();
 
   const linked = await open(context, `${server.url}#code=${bad}`);
-  assert.equal(await linked.textContent('#message'), 'Code ungültig');
+  assert.equal(await text(linked, '#message'), 'Code ungültig');
   await linked.close();
   const old = await open(context, `${server.url}#code=KER3-B8GA-XP`);
-  assert.equal(await old.textContent('#message'), 'Dieser Code stammt aus einer anderen Version');
+  assert.equal(await text(old, '#message'), 'Dieser Code stammt aus einer anderen Version');
   await old.close();
   assert.deepEqual(errors, []);
 });

@@ -3,7 +3,10 @@
 // overview is a table screen readers read.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { exercise, launch, open, serve, tickOnly, watchErrors, worksheetCode } from './support.mjs';
+import {
+  accessible, addInitScript, checked, click, exercise, fill, launch, newContext, open, reload, serve, text,
+  tickOnly, watchErrors, worksheetCode,
+} from './support.mjs';
 
 const KEY = 'tarvenkolm.lernstand';
 const UNREADABLE = 'Der Lernstand konnte nicht gelesen werden; er beginnt neu.';
@@ -19,15 +22,15 @@ before(async () => {
 after(async () => {
   assert.deepEqual(errors.flat(), []);
   await browser?.close();
-  server?.close();
+  await server?.close();
 });
 
 // A context of its own (its own storage), its pages seeded with 'seed' when given.
 async function freshContext(seed, viewport = { width: 900, height: 700 }) {
-  const context = await browser.newContext({ viewport });
+  const context = await newContext(browser, viewport);
   errors.push(watchErrors(context));
   if (seed !== undefined) {
-    await context.addInitScript((s) => {
+    addInitScript(context, (s) => {
       crypto.getRandomValues = (array) => { array.set([s, 0]); return array; };
     }, seed);
   }
@@ -36,17 +39,16 @@ async function freshContext(seed, viewport = { width: 900, height: 700 }) {
 
 // One exercise, answered at the first check as 'how' says: 'right', 'wrong' or 'solution'.
 async function answer(page, how) {
-  await page.click('#next');
+  await click(page, '#next');
   const shown = await exercise(page);
   if (how === 'solution') {
-    await page.click('#solution');
+    await click(page, '#solution');
     return shown.kind;
   }
-  const boxes = page.locator('#boxes input');
   for (let i = 0; i < shown.answerValues.length; ++i)
-    await boxes.nth(i).fill(how === 'right' ? shown.answerValues[i] : '12345');
-  await page.click('#check');
-  await page.click('#check');  // a second check never counts
+    await fill(page, `#boxes input:nth-child(${i + 1})`, how === 'right' ? shown.answerValues[i] : '12345');
+  await click(page, '#check');
+  await click(page, '#check');  // a second check never counts
   return shown.kind;
 }
 
@@ -56,12 +58,24 @@ function stored(page) {
 
 // The overview's rows as their cells' texts, through the menu.
 async function overview(page) {
-  await page.click('#progress-menu summary');
-  await page.click('#progress-show');
+  await click(page, '#progress-menu summary');
+  await click(page, '#progress-show');
   const rows = await page.$$eval('#progress-table tbody tr',
                                  (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  await page.click('#progress-close');
+  await click(page, '#progress-close');
   return rows;
+}
+
+// The names the accessibility tree gives the row's cells of 'role': each cell's words, as long
+// as the tree finds the cell by them.
+async function cellNames(row, role) {
+  const names = [];
+  for (const cell of await accessible(row, role)) {
+    const words = await cell.evaluate((e) => e.textContent.trim());
+    if (words) assert.ok((await accessible(row, role, words)).length > 0, `${role} named ${words}`);
+    names.push(words);
+  }
+  return names;
 }
 
 function today(page) {
@@ -81,12 +95,11 @@ test('first checks are kept and read back after a reload', async () => {
   for (const how of results) assert.equal(await answer(page, how), 8);
   // "Lösung zeigen" after a check changes nothing.
   await answer(page, 'wrong');
-  await page.click('#solution');
+  await click(page, '#solution');
   const day = await today(page);
 
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
-  assert.equal(await page.textContent('#message'), '');
+  await reload(page);
+  assert.equal(await text(page, '#message'), '');
   const record = await stored(page);
   assert.equal(record.format, 1);
   assert.deepEqual(record.kinds.map((k) => [k.kind, k.right, k.wrong, k.last]),
@@ -108,26 +121,24 @@ test('an unreadable entry is kept aside, said once, and never overwritten', asyn
     { name: 'newer', text: '{"format": 2, "kinds": [], "more": true}' },
     { name: 'too big', text: `{"format": 1, "kinds": [], "x": "${'x'.repeat(1 << 20)}"}` },
   ];
-  for (const { name, text } of cases) {
+  for (const { name, text: entry } of cases) {
     const context = await freshContext();
     const page = await open(context, server.url);
     // An earlier backup stays as it is: this one takes the next name.
     await page.evaluate(([key, t]) => {
       localStorage.setItem(`${key}-1.bak`, 'older');
       localStorage.setItem(key, t);
-    }, [KEY, text]);
-    await page.reload();
-    await page.waitForSelector('#app:not([hidden])');
-    assert.equal(await page.textContent('#message'), UNREADABLE, name);
+    }, [KEY, entry]);
+    await reload(page);
+    assert.equal(await text(page, '#message'), UNREADABLE, name);
     const kept = await page.evaluate((key) => [1, 2, 3].map((n) => localStorage.getItem(`${key}-${n}.bak`)), KEY);
-    assert.deepEqual(kept, ['older', text, null], name);
+    assert.deepEqual(kept, ['older', entry, null], name);
 
     await tickOnly(page, 5);
     await answer(page, 'right');
     assert.deepEqual((await stored(page)).kinds.map((k) => [k.kind, k.right]), [[8, 1]], name);
-    await page.reload();
-    await page.waitForSelector('#app:not([hidden])');
-    assert.equal(await page.textContent('#message'), '', name);
+    await reload(page);
+    assert.equal(await text(page, '#message'), '', name);
     await context.close();
   }
 });
@@ -136,12 +147,14 @@ test('two tabs keep each other\'s results', async () => {
   const context = await freshContext();
   const [first, second] = [await open(context, server.url), await open(context, server.url)];
   await tickOnly(first, 5);
-  await second.reload();  // the ticks are shared; the record is read by both before any check
-  await second.waitForSelector('#app:not([hidden])');
-  await answer(first, 'right');
-  await answer(second, 'wrong');
-  await answer(first, 'right');
+  await reload(second);  // the ticks are shared; the record is read by both before any check
+  // The pupil works in the tab in front, as a browser shows one tab at a time.
+  for (const [tab, how] of [[first, 'right'], [second, 'wrong'], [first, 'right']]) {
+    await tab.bringToFront();
+    await answer(tab, how);
+  }
   assert.deepEqual((await stored(first)).kinds.map((k) => [k.kind, k.right, k.wrong]), [[8, 2, 1]]);
+  await second.bringToFront();
   assert.deepEqual((await overview(second)).find((r) => r[0] === 'Logarithmus bestimmen').slice(0, 2),
                    ['Logarithmus bestimmen', '2 von 3 richtig']);
   await context.close();
@@ -153,10 +166,10 @@ test('clearing asks first', async () => {
   await tickOnly(page, 5);
   await answer(page, 'right');
   const ask = async () => {
-    await page.click('#progress-menu summary');
-    await page.click('#progress-clear');
+    await click(page, '#progress-menu summary');
+    await click(page, '#progress-clear');
     assert.ok(await page.$eval('#clear-dialog', (d) => d.open));
-    assert.equal(await page.textContent('#clear-question'),
+    assert.equal(await text(page, '#clear-question'),
                  'Den ganzen Lernstand löschen? Das lässt sich nicht rückgängig machen.');
   };
   await ask();
@@ -164,7 +177,7 @@ test('clearing asks first', async () => {
   assert.ok(!(await page.$eval('#clear-dialog', (d) => d.open)));
   assert.equal((await stored(page)).kinds.length, 1);
   await ask();
-  await page.click('#clear-ok');
+  await click(page, '#clear-ok');
   assert.ok(!(await page.$eval('#clear-dialog', (d) => d.open)));
   assert.deepEqual(await stored(page), { format: 1, kinds: [] });
   const rows = await overview(page);
@@ -192,8 +205,8 @@ function codeKinds(page, code) {
 
 async function drawnKinds(page, targeted, count) {
   if (targeted) {
-    await page.click('#progress-menu summary');
-    await page.click('#targeted');
+    await click(page, '#progress-menu summary');
+    await click(page, '#targeted');
   }
   return page.evaluate((n) => {
     const kinds = [];
@@ -212,14 +225,12 @@ test('"Gezielt üben" draws by need from the same seed, not for a code, off at e
   const context = await freshContext(2312);
   const page = await open(context, server.url);
   await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, graphRecord((await today(page)).iso)]);
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
+  await reload(page);
   // Off: the classic draw, whatever the record says.
   assert.deepEqual(await drawnKinds(page, false, 300), classic);
 
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
-  assert.equal(await page.isChecked('#targeted'), false);
+  await reload(page);
+  assert.equal(await checked(page, '#targeted'), false);
   const targeted = await drawnKinds(page, true, 300);
   const share = (kinds, k) => kinds.filter((x) => x === k).length / kinds.length;
   // Weights 1 : 6 : 3 for secure, being worked on, new; the classic draw takes each a third.
@@ -228,13 +239,12 @@ test('"Gezielt üben" draws by need from the same seed, not for a code, off at e
   assert.ok(share(targeted, 2) > 0.5 && share(targeted, 2) < 0.7, `in Arbeit ${share(targeted, 2)}`);
   assert.ok(share(targeted, 3) > 0.2 && share(targeted, 3) < 0.4, `neu ${share(targeted, 3)}`);
   // Following a code, the code's exercises, whatever the switch says.
-  assert.equal(await page.isChecked('#targeted'), true);
+  assert.equal(await checked(page, '#targeted'), true);
   assert.deepEqual(await codeKinds(page, code), codeDraws);
 
   // A new page starts with the switch off again.
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
-  assert.equal(await page.isChecked('#targeted'), false);
+  await reload(page);
+  assert.equal(await checked(page, '#targeted'), false);
   await context.close();
   await plain.close();
 });
@@ -244,24 +254,22 @@ test('the overview is a table in the accessibility tree and fits a phone', async
   const page = await open(context, server.url);
   await tickOnly(page, 1);
   for (const how of ['right', 'wrong', 'right']) await answer(page, how);
-  await page.click('#progress-menu summary');
-  await page.click('#progress-show');
-  const cdp = await context.newCDPSession(page);
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-  const table = nodes.find((n) => n.role?.value === 'table' && n.name?.value === 'Lernstand');
+  await click(page, '#progress-menu summary');
+  await click(page, '#progress-show');
+  const [table] = await accessible(page, 'table', 'Lernstand');
   assert.ok(table, 'a table named Lernstand');
-  const text = (n) => n.name?.value ?? '';
-  const under = (n, role) => (n.childIds ?? []).flatMap((id) => {
-    const child = byId.get(id);
-    return child.role?.value === role ? [child] : under(child, role);
-  });
-  const rows = under(table, 'row');
-  const headers = under(rows[0], 'columnheader').map(text);
+  const rows = await accessible(table, 'row');
+  const headers = await cellNames(rows[0], 'columnheader');
   assert.deepEqual(headers, ['Aufgabe', 'Richtig beim ersten Prüfen', 'Stand', 'Zuletzt geübt']);
-  const graphs = rows.find((r) => under(r, 'rowheader').map(text)[0] === 'Parameterbestimmung bei Graphen');
-  assert.deepEqual(under(graphs, 'cell').map(text).slice(0, 1), ['2 von 3 richtig']);
-  assert.ok(rows.some((r) => under(r, 'cell').map(text).includes('neu')));
+  let graphs = null;
+  for (const row of rows)
+    if ((await accessible(row, 'rowheader', 'Parameterbestimmung bei Graphen')).length === 1) graphs = row;
+  assert.ok(graphs, 'a row headed Parameterbestimmung bei Graphen');
+  const cells = await cellNames(graphs, 'cell');
+  assert.deepEqual(cells.slice(0, 1), ['2 von 3 richtig']);
+  let fresh = 0;
+  for (const row of rows) fresh += (await accessible(row, 'cell', 'neu')).length;
+  assert.ok(fresh > 0, 'a kind still new');
 
   const fits = await page.$eval('#progress-dialog', (d) => {
     const r = d.getBoundingClientRect();

@@ -1,4 +1,4 @@
-// The page's worksheet against the sheet tool's PDF of the same code, printed by chromium at A4
+// The page's worksheet against the sheet tool's PDF of the same code, printed by the browser at A4
 // and read with poppler; the class link's QR code read back by zbar; and the whole site served
 // from a school's sub-path instead of the root.
 import assert from 'node:assert/strict';
@@ -7,7 +7,10 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { drawnPixels, launch, open, serve, sheet, watchErrors } from './support.mjs';
+import {
+  addInitScript, allowClipboard, click, countOf, drawnPixels, fill, focusedId, launch, newContext, newPage,
+  open, ready, reload, serve, sheet, text, value, visible, watchErrors,
+} from './support.mjs';
 
 const PREFIX = '/mathe/tarvenkolm/';
 let server, browser, context, errors, dir, allCode;
@@ -16,7 +19,7 @@ before(async () => {
   dir = mkdtempSync(join(tmpdir(), 'tarvenkolm-sheet-'));
   server = await serve(PREFIX);
   browser = await launch();
-  context = await browser.newContext();
+  context = await newContext(browser);
   errors = watchErrors(context);
   // A code over every kind, as a worksheet of the sheet tool prints it.
   const pdf = join(dir, 'all.pdf');
@@ -27,10 +30,12 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  await server?.close();
   rmSync(dir, { recursive: true, force: true });
 });
 
+const pdfPageSize = (pdf) =>
+  /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(execFileSync('pdfinfo', [pdf]).toString()).slice(1).map(Number);
 const pdfPages = (pdf) => Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [pdf]).toString())[1]);
 const pdfText = (pdf, page, ...options) =>
   execFileSync('pdftotext', [...options, '-f', String(page), '-l', String(page), pdf, '-']).toString();
@@ -39,13 +44,13 @@ const drawnText = (pdf, page) => pdfText(pdf, page, '-raw').replace(/\s+/g, '');
 
 // Makes a worksheet through the dialog; its code as the print view shows it.
 async function makeSheet(page, count) {
-  await page.click('#sheet-open');
-  await page.fill('#sheet-count', String(count));
-  await page.click('#sheet-ok');
+  await click(page, '#sheet-open');
+  await fill(page, '#sheet-count', String(count));
+  await click(page, '#sheet-ok');
   // Two hundred exercises take a while on a slow machine.
-  await page.waitForSelector('#sheet-view:not([hidden])', { timeout: 120000 });
+  await page.waitForSelector('#sheet-view:not([hidden])', { visible: true, timeout: 120000 });
   await page.evaluate(() => document.fonts.ready);
-  return /^Code: (\S+)$/.exec(await page.textContent('#sheet-code'))[1];
+  return /^Code: (\S+)$/.exec(await text(page, '#sheet-code'))[1];
 }
 
 async function printed(page, name) {
@@ -77,8 +82,10 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
     const desktop = sheetToolPdf(code, count, `desktop-${count}`);
     const pages = pdfPages(desktop);
     assert.equal(pdfPages(web), pages, name);
-    assert.equal(await page.locator('.sheet-page').count(), pages, name);
-    assert.match(execFileSync('pdfinfo', [web]).toString(), /Page size:\s+59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)/);
+    assert.equal(await countOf(page, '.sheet-page'), pages, name);
+    // A4 is 595.28 × 841.89 pt; a PDF writer may round to whole points.
+    const [width, height] = pdfPageSize(web);
+    assert.ok(Math.abs(width - 595.28) < 1 && Math.abs(height - 841.89) < 1, `${name}: ${width} × ${height}`);
     // Page by page the same exercises, texts, key and footer.
     const footer = (k) => `Tarvenkolm · Code ${code} · Seite ${k} von ${pages}`;
     for (let k = 1; k <= pages; ++k) {
@@ -95,7 +102,7 @@ test('the print view is the sheet tool\'s PDF of its code: exercises, key, foote
 // Found with the seed below: with the browser's whole-pixel font extents the exercises' lines
 // came out a pixel shorter than the desktop's, and the sheet a page shorter than the tool's.
 test('twelve of every type come out on as many pages as in the sheet tool', async () => {
-  const own = await browser.newContext();
+  const own = await newContext(browser);
   const page = await open(own, server.url);
   await page.evaluate(() => {
     for (const box of document.querySelectorAll('#types input')) if (!box.checked) box.click();
@@ -112,23 +119,23 @@ test('twelve of every type come out on as many pages as in the sheet tool', asyn
 
 test('the count is 1 to 200; without a type there is no sheet', async () => {
   // A context of its own: the page keeps the types unticked here.
-  const own = await browser.newContext();
-  own.on('page', (p) => p.on('pageerror', (e) => errors.push(e.message)));
+  const own = await newContext(browser);
+  watchErrors(own, errors, { consoleErrors: false });
   const page = await open(own, server.url);
-  for (const count of ['0', '201', '2.5']) {
-    await page.click('#sheet-open');
-    await page.fill('#sheet-count', count);
-    await page.click('#sheet-ok');
-    assert.equal(await page.textContent('#sheet-refused'), 'Bitte eine Anzahl von 1 bis 200', count);
-    assert.equal(await page.isVisible('#sheet-view'), false, count);
-    await page.click('#sheet-cancel');
+  for (const number of ['0', '201', '2.5']) {
+    await click(page, '#sheet-open');
+    await fill(page, '#sheet-count', number);
+    await click(page, '#sheet-ok');
+    assert.equal(await text(page, '#sheet-refused'), 'Bitte eine Anzahl von 1 bis 200', number);
+    assert.equal(await visible(page, '#sheet-view'), false, number);
+    await click(page, '#sheet-cancel');
   }
-  await page.click('#types-title');
-  for (const box of await page.locator('#types input:checked').all()) await box.click();
-  await page.click('#sheet-open');
-  await page.fill('#sheet-count', '5');
-  await page.click('#sheet-ok');
-  assert.equal(await page.textContent('#sheet-refused'), 'Keine Aufgabentypen gewählt');
+  await click(page, '#types-title');
+  for (const box of await page.$$('#types input:checked')) await box.click();
+  await click(page, '#sheet-open');
+  await fill(page, '#sheet-count', '5');
+  await click(page, '#sheet-ok');
+  assert.equal(await text(page, '#sheet-refused'), 'Keine Aufgabentypen gewählt');
   await own.close();
 });
 
@@ -140,10 +147,10 @@ test('two hundred exercises print, and "Zurück" returns to the trainer', async 
   assert.equal(pdfPages(web), pdfPages(desktop));
   for (let k = 1; k <= pdfPages(desktop); ++k)
     assert.equal(drawnText(web, k), drawnText(desktop, k), `page ${k}`);
-  await page.click('#sheet-back');
-  assert.equal(await page.isVisible('#sheet-view'), false);
-  assert.equal(await page.locator('.sheet-page').count(), 0);
-  await page.click('#next');
+  await click(page, '#sheet-back');
+  assert.equal(await visible(page, '#sheet-view'), false);
+  assert.equal(await countOf(page, '.sheet-page'), 0);
+  await click(page, '#next');
   assert.ok(await drawnPixels(page, 'graph') > 200);
   await page.close();
 });
@@ -154,24 +161,25 @@ test('the class link: copied, or selected to copy, and its QR code reads back as
     { name: 'no clipboard', result: 'Bitte den markierten Link kopieren', refuse: true },
   ];
   for (const { name, result, refuse } of copying) {
-    const own = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
-    own.on('page', (p) => p.on('pageerror', (e) => errors.push(e.message)));
+    const own = await newContext(browser);
+    await allowClipboard(own, server.url);
+    watchErrors(own, errors, { consoleErrors: false });
     if (refuse)
-      await own.addInitScript(() => {
+      addInitScript(own, () => {
         navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused'));
       });
     const page = await open(own, server.url);
     const code = await makeSheet(page, 3);
-    await page.click('#sheet-back');
-    await page.click('#link-open');
-    await page.waitForSelector('#link-qr svg');
-    const link = await page.inputValue('#link-text');
+    await click(page, '#sheet-back');
+    await click(page, '#link-open');
+    await page.waitForSelector('#link-qr svg', { visible: true });
+    const link = await value(page, '#link-text');
     // The link of the sheet just made, below the page's own path.
     assert.equal(link, `${server.url}#code=${code}`, name);
-    await page.click('#link-copy');
-    await page.waitForFunction((t) => document.getElementById('link-copied').textContent === t, result);
+    await click(page, '#link-copy');
+    await page.waitForFunction((t) => document.getElementById('link-copied').textContent === t, {}, result);
     if (refuse) {
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'link-text');
+      assert.equal(await focusedId(page), 'link-text');
       assert.equal(await page.evaluate(() => {
         const box = document.getElementById('link-text');
         return box.value.slice(box.selectionStart, box.selectionEnd);
@@ -180,38 +188,39 @@ test('the class link: copied, or selected to copy, and its QR code reads back as
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
     }
     const picture = join(dir, `qr-${refuse}.png`);
-    await page.locator('#link-qr svg').screenshot({ path: picture });
+    const qr = await page.$('#link-qr svg');
+    await qr.screenshot({ path: picture });
     assert.equal(execFileSync('zbarimg', ['--raw', '-q', picture]).toString().trim(), link, name);
     // Large enough to be read from the back of a classroom.
-    const box = await page.locator('#link-qr svg').boundingBox();
+    const box = await qr.boundingBox();
     assert.ok(box.width >= 400, `${name}: ${box.width}`);
     await own.close();
   }
 });
 
 test('from a sub-path: every file below it, the link opens the code there, offline too', async () => {
+  // A server of its own, stopped for good before the offline part.
+  const own = await serve(PREFIX);
   const requested = [];
-  const page = await context.newPage();
+  const page = await newPage(context);
   page.on('request', (r) => requested.push(new URL(r.url()).pathname));
-  await page.goto(`${server.url}#code=${allCode}`);
-  await page.waitForSelector('#app:not([hidden])');
+  await page.goto(`${own.url}#code=${allCode}`);
+  await ready(page);
   assert.equal(await page.evaluate(() => window.tarvenkolm.core.codeText()), allCode);
-  assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), server.url);
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
-  await context.setOffline(true);
-  await page.reload();
-  await page.waitForSelector('#app:not([hidden])');
-  await page.click('#next');
+  assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), own.url);
+  // The server really serves only below the prefix.
+  const root = await fetch(new URL('/index.html', own.url));
+  assert.equal(root.status, 404);
+  await reload(page);
+  await own.close();
+  await assert.rejects(fetch(own.url));
+  await reload(page);
+  await click(page, '#next');
   assert.ok(await drawnPixels(page, 'exercise') > 200);
   // The worksheet's own files are cached with the rest.
   await makeSheet(page, 2);
-  await context.setOffline(false);
   assert.ok(requested.length > 5);
   for (const path of requested) assert.ok(path.startsWith(PREFIX), path);
-  // The server really serves only below the prefix.
-  const root = await fetch(new URL('/index.html', server.url));
-  assert.equal(root.status, 404);
   await page.close();
 });
 
