@@ -194,6 +194,7 @@ function geometry(page) {
     const canvases = ['exercise', 'graph'].map((id) => document.getElementById(id));
     return {
       overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      width: document.documentElement.clientWidth,
       exercise: rect(canvases[0]),
       graph: rect(canvases[1]),
       boxes: [...document.querySelectorAll('#boxes input')].map(rect),
@@ -222,6 +223,14 @@ test('fits a phone, a laptop and a projector at 200 %, sharp at each ratio', asy
     for (const c of g.controls) assert.ok(c.t >= pictureBottom, `controls below the pictures at ${where}`);
     // The graph beside the exercise or below it, never over it.
     assert.ok(g.graph.l >= g.exercise.r || g.graph.t >= g.exercise.b, where);
+    // Every menu opens within the screen, the last one in the bar too.
+    const menus = await page.evaluate(() => [...document.querySelectorAll('#bar details')].map((menu) => {
+      menu.open = true;
+      const box = menu.querySelector('fieldset').getBoundingClientRect();
+      menu.open = false;
+      return { id: menu.id, l: box.left, r: box.right };
+    }));
+    for (const m of menus) assert.ok(m.l >= 0 && m.r <= g.width, `${m.id} within ${where}`);
     await sized.close();
   }
 
