@@ -40,7 +40,7 @@ install_packages() {
 
 WEB_PACKAGES=(cmake ninja-build clang lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
               libclang-rt-14-dev-wasm32 woff2 python3-fonttools librsvg2-bin chromium firefox-esr
-              fonts-liberation2 fonts-dejavu-core poppler-utils zbar-tools nodejs binaryen)
+              fonts-liberation2 fonts-dejavu-core poppler-utils zbar-tools nodejs)
 
 # The core as WebAssembly (Debian's clang for wasm32-wasi), then the page's static files, and the
 # browser tests' driver (puppeteer-core) as pinned in its lock file.

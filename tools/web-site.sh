@@ -21,13 +21,7 @@ web/node_modules/.bin/esbuild web/app.js --bundle --format=esm --minify --extern
 web/node_modules/.bin/esbuild web/node_modules/qrcode/lib/browser.js --bundle --format=esm \
   --minify --legal-comments=none --log-level=warning --outfile="$site/qrcode.js"
 cp web/node_modules/qrcode/license "$site/qrcode-license.txt"
-# Binaryen's optimizer makes the module a tenth smaller; the function names stay for a trap's
-# trace.
-if command -v wasm-opt >/dev/null; then
-  wasm-opt -O2 --debuginfo "$wasm" -o "$site/tarvenkolm.wasm"
-else
-  cp "$wasm" "$site/tarvenkolm.wasm"
-fi
+cp "$wasm" "$site/tarvenkolm.wasm"
 
 subset() {  # FONT OUT RANGES
   /usr/bin/python3 -m fontTools.subset "$1" --unicodes="$3" --layout-features='' --no-hinting \
