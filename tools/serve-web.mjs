@@ -6,19 +6,11 @@ import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { argv } from 'node:process';
+import { contentTypes as types } from './content-types.mjs';
 
 const root = resolve(argv[2] ?? 'build-web/site');
 const port = Number(argv[3] ?? 8080);
 const prefix = (argv[4] ?? '/').replace(/\/?$/, '/');
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.woff2': 'font/woff2',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
 
 const server = createServer(async (request, response) => {
   const full = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);

@@ -12,6 +12,7 @@ import { extname, join, normalize, resolve, sep } from 'node:path';
 import { argv } from 'node:process';
 import { gzipSync } from 'node:zlib';
 import { binaryOf, engines as known, launch } from '../../tests/web/browsers.mjs';
+import { contentTypes as types } from '../../tools/content-types.mjs';
 
 const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -43,15 +44,6 @@ console.log(`| everything | | ${total} (${(total / 1024).toFixed(1)} KiB) |\n`);
 // ask again: the requests counted per run show that every run starts cold. Cross-origin isolated,
 // both engines give finer timers (5 µs in chromium, 20 µs in Firefox instead of 100 µs and 1 ms).
 // The service worker is refused while measuring, as it would fetch the whole site meanwhile.
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.woff2': 'font/woff2',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
 const served = { counts: new Map(), worker: false };
 const server = createServer(async (request, response) => {
   const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
