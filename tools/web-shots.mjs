@@ -53,7 +53,7 @@ async function shot(name, viewport, ratio, tag, prepare, engine = 'chromium') {
 
 // The shipped faces in use, not a fallback: loaded, named first by every text's style, and
 // measured as themselves (with monospace behind them, a face that failed would leave monospace's
-// widths). Characters of the page's own texts that the sans face lacks come from the system.
+// widths). Characters of the page's own texts that the sans face lacks come from the symbol face.
 async function fonts(page) {
   return page.evaluate(async () => {
     await document.fonts.load('bold 16px "Tarvenkolm Sans"');
@@ -68,11 +68,12 @@ async function fonts(page) {
       .filter((e) => [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim()))
       .map((e) => getComputedStyle(e).fontFamily).filter((f, i, all) => all.indexOf(f) === i);
     const texts = `${document.getElementById('app').textContent}▾✓✗`;
-    const missing = [...new Set(texts.replace(/\s/g, ''))].filter((c) =>
-      width('20px "Tarvenkolm Sans", monospace', c) !== width('20px "Tarvenkolm Sans", serif', c));
+    const lacks = (face, c) => width(`20px ${face}, monospace`, c) !== width(`20px ${face}, serif`, c);
+    const missing = [...new Set(texts.replace(/\s/g, ''))].filter((c) => lacks('"Tarvenkolm Sans"', c));
+    const system = missing.filter((c) => lacks('"Tarvenkolm Symbol"', c));
     const bar = [...document.querySelectorAll('#bar > *, #controls > *')]
       .map((e) => e.getBoundingClientRect().width);
-    return { faces, probes, styles, missing, bar };
+    return { faces, probes, styles, missing, system, bar };
   });
 }
 const seen = {};
@@ -81,15 +82,16 @@ for (const engine of ['chromium', 'firefox']) {
   await shot(`${prefix}-ratio1`, { width: 900, height: 560 }, 1, 1,
              async (page) => { seen[engine] = await fonts(page); }, engine);
   await shot(`${prefix}-ratio2`, { width: 900, height: 560 }, 2, 7, null, engine);
-  const { faces, probes, styles, missing } = seen[engine];
+  const { faces, probes, styles, missing, system } = seen[engine];
   const faults = [
     ...faces.filter((f) => f.status !== 'loaded').map((f) => `${f.family} ${f.weight} ${f.status}`),
     ...probes.filter((p) => Math.abs(p.width - p.fallback) < 1).map((p) => `${p.font} measures as monospace`),
-    ...styles.filter((f) => !f.startsWith('"Tarvenkolm Sans"')).map((f) => `a text styled in ${f}`),
+    ...styles.filter((f) => !/^"Tarvenkolm (Sans|Symbol)"/.test(f)).map((f) => `a text styled in ${f}`),
+    ...system.map((c) => `${c} in neither shipped face`),
   ];
   if (faults.length) throw new Error(`${engine}: ${faults.join('; ')}`);
   console.log(`${engine}: ${faces.map((f) => `${f.family} ${f.weight}`).join(', ')} loaded and in use` +
-              (missing.length ? `; not in Tarvenkolm Sans, so from the system: ${missing.join(' ')}` : ''));
+              (missing.length ? `; from Tarvenkolm Symbol: ${missing.join(' ')}` : ''));
 }
 const apart = Math.max(...seen.chromium.bar.map((w, i) => Math.abs(w - seen.firefox.bar[i])),
                        ...seen.chromium.probes.map((p, i) => Math.abs(p.width - seen.firefox.probes[i].width)));
