@@ -7,15 +7,12 @@
 import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { argv } from 'node:process';
 import { gzipSync } from 'node:zlib';
 import { binaryOf, engines as known, launch } from '../../tests/web/browsers.mjs';
 import { contentTypes as types } from '../../tools/content-types.mjs';
 
-const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
-const puppeteer = require('puppeteer-core');
 const site = resolve(argv[2] ?? 'build-web/site');
 const engines = argv[3] ? argv[3].split(',') : known;
 for (const engine of engines) binaryOf(engine);
@@ -77,12 +74,8 @@ const own = () => [...served.counts.keys()]
 
 // Firefox lets the driver read its memory reports only when allowed at launch.
 const browsers = {};
-for (const engine of engines) {
-  browsers[engine] = engine === 'firefox'
-    ? await puppeteer.launch({ executablePath: binaryOf('firefox'), browser: 'firefox', headless: true,
-      defaultViewport: null, args: ['--remote-allow-system-access'] })
-    : await launch(engine);
-}
+for (const engine of engines)
+  browsers[engine] = await launch(engine, engine === 'firefox' ? ['--remote-allow-system-access'] : []);
 const columns = (f) => engines.map(f);
 
 // A page in a context of its own: nothing kept from another context's visits.

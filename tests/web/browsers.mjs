@@ -14,9 +14,10 @@ export function binaryOf(engine) {
 // The engine chosen by TARVENKOLM_BROWSER, chromium when unset.
 export const engine = process.env.TARVENKOLM_BROWSER ?? 'chromium';
 
-export function launch(which = engine) {
+// 'args' are the engine's own command-line switches, after those every launch needs.
+export function launch(which = engine, args = []) {
   const common = { executablePath: binaryOf(which), headless: true, defaultViewport: null };
   return which === 'firefox'
-    ? puppeteer.launch({ ...common, browser: 'firefox' })
-    : puppeteer.launch({ ...common, browser: 'chrome', args: ['--no-sandbox'] });
+    ? puppeteer.launch({ ...common, browser: 'firefox', args })
+    : puppeteer.launch({ ...common, browser: 'chrome', args: ['--no-sandbox', ...args] });
 }
