@@ -172,6 +172,8 @@ TEST(CurveRowsTest, GivesTheClassicRowAtEveryColumn) {
       {1, 0, 0, 1},
       {1, -2, 0, 1},
       {0, 10, 3.25, 0.5},
+      {1e300, 2, -1e300, 0.5 / 18},  // far off the picture, but cancelling near x = 0
+      {1e20, 1.0000001, -1e20, 1},
   };
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> factor(-20, 20), base(0.02, 12), offset(-6, 6);

@@ -2,8 +2,11 @@
 // (range, grid points, the level the curve approaches, rising or falling), never the equation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -66,6 +69,62 @@ TEST(GridPoints, WhereTheCurveCrossesGridIntersectionsInsideTheRange) {
   for (const auto& c : cases) {
     const auto points = gridPointsOnCurve(c.function, range);
     EXPECT_EQ(pointsText(points), pointsText(c.points)) << c.name;
+  }
+}
+
+// Most grid columns are passed over on a double estimate; the points must be those of the Real
+// rule at every column: for the generators' curves, for values a hair off a grid line (just
+// inside and just outside the tolerance), for huge, cancelling and undefined ones.
+TEST(GridPoints, TheSameAsTheRealRuleAtEveryColumn) {
+  auto everyColumn = [](const TExpoFunction& f, const GridRange& range) {
+    std::vector<CurvePoint> points;
+    for (long line = -40; line <= 40; ++line) {
+      const Real x = static_cast<Real>(line) * range.xStep;
+      if (x < range.xMin - 1e-9 || x > range.xMax + 1e-9) continue;
+      const Real y = expoValue(f, x);
+      if (!isfinite(y) || !onGridLine(y, range.yStep)) continue;
+      const Real snapped = nearbyint(y / range.yStep) * range.yStep;
+      if (snapped < range.yMin || snapped > range.yMax) continue;
+      points.push_back({static_cast<double>(x), static_cast<double>(snapped)});
+    }
+    return points;
+  };
+  std::vector<TExpoFunction> functions = {
+      {1, 2, 0, 1, 0},
+      {3, 1.0L / 3, 0, 2, 0},
+      {1, 2, 0.5L + 0.4e-9L, 1, 0},  // inside the tolerance at whole x
+      {1, 2, 0.5L + 0.6e-9L, 1, 0},  // just outside it
+      {1, 2, -1.0e-9L, 1, 0},
+      {1e-12L, 1e12L, 0, 1, 0},
+      {1e30L, 10, -1e30L, 1, 0},  // cancels at x = 0
+      {-5, 0.1L, 5, 3, -2},
+      {1, 0, 0, 1, 0},
+      {1, -2, 0, 1, 0},
+      {0, 7, 2.5L, 1, 0},
+      {1, 1, 0, 1, 0},
+      {2, 1e300L, 0, 1, 0},
+  };
+  std::mt19937_64 random(20261217);
+  std::uniform_int_distribution<int> whole(-6, 6), divisor(0, 4);
+  std::uniform_real_distribution<double> real(-6, 6), base(0.05, 9);
+  for (int i = 0; i < 2000; ++i) {
+    // Whole and half factors, offsets and shifts, as the generators draw them, and any others.
+    const bool tidy = i % 2 == 0;
+    const Real factor = tidy ? Real(whole(random)) / 2 : Real(real(random));
+    const Real b = tidy ? Real(std::max(1, std::abs(whole(random)))) / Real(1 + divisor(random))
+                        : Real(base(random));
+    const Real offset = tidy ? Real(whole(random)) / 2 : Real(real(random));
+    functions.push_back({factor, b, offset, divisor(random), tidy ? whole(random) : 0});
+  }
+  for (const GridRange& range : {exerciseGrid(), GridRange{-6, 6, -4, 5, 0.25, 0.1}}) {
+    int mismatches = 0;
+    for (const TExpoFunction& f : functions) {
+      if (pointsText(gridPointsOnCurve(f, range)) != pointsText(everyColumn(f, range)) &&
+          ++mismatches <= 3)
+        ADD_FAILURE() << static_cast<double>(f.factor) << "·" << static_cast<double>(f.base)
+                      << "^((x - " << static_cast<double>(f.shift) << ")/"
+                      << static_cast<double>(f.divisor) << ") + " << static_cast<double>(f.offset);
+    }
   }
 }
 

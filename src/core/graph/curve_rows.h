@@ -21,13 +21,18 @@ class CurveRows {
     const double product = a_ * exp(exponent);
     const double y = product + c_;
     const double steps = y / yPerPixel_;
-    if (isfinite(steps) && abs(steps) < kFastLimit) {
-      // Far above the few double roundings the estimate and the classic value may differ by.
-      const double bound =
-          (abs(product) * (abs(exponent) + 4) + abs(c_) + abs(y)) / abs(yPerPixel_) * 0x1p-40;
+    if (!isfinite(steps)) return exact(x);
+    // Far above the few double roundings the estimate and the classic value may differ by.
+    const double bound =
+        (abs(product) * (abs(exponent) + 4) + abs(c_) + abs(y)) / abs(yPerPixel_) * 0x1p-40;
+    if (abs(steps) < kFastLimit) {
       const double below = floor(steps);
       const double fraction = steps - below;
       if (abs(fraction - 0.5) > bound) return static_cast<int>(below) + (fraction > 0.5);
+    } else if (abs(steps) - bound > kFarLimit) {
+      // Surely beyond the pixel limit, on the estimate's side: the classic rule holds the row
+      // there.
+      return steps > 0 ? kFarRow : -kFarRow;
     }
     return exact(x);
   }
@@ -40,6 +45,8 @@ class CurveRows {
  private:
   // Well inside the range where pixels are held (kPixelLimit) and doubles count whole numbers.
   static constexpr double kFastLimit = 1e5;
+  static constexpr double kFarLimit = 4 * static_cast<double>(kPixelLimit);
+  static constexpr int kFarRow = static_cast<int>(kPixelLimit);
 
   double a_;
   double b_;

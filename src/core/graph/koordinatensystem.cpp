@@ -108,16 +108,39 @@ void Tkoordinatensystem::drawAxes() {
   }
 }
 
+// The conversions run for every column of every curve, and Real is slow where it is done in
+// software; where double arithmetic gives the same result, it is used instead.
+
 double Tkoordinatensystem::pixelToX(int column) const {
+  const long long steps = static_cast<long long>(column) - originX;
+  // A whole number of up to 11 bits times a double is exact in Real; rounded to double once,
+  // it is the double product.
+  if (steps > -2048 && steps < 2048) return static_cast<double>(steps) * xPerPixel;
   return static_cast<double>((static_cast<Real>(column) - originX) * xPerPixel);
 }
 
+namespace {
+
+// roundToPixel(Real(value) / step): the double quotient lies within a few units in its last
+// place of the Real one, so it rounds alike unless it lies next to half a pixel.
+int pixelsOf(double value, double step) {
+  const double quotient = value / step;
+  if (isfinite(quotient) && abs(quotient) < 1e5) {
+    const double below = floor(quotient);
+    if (abs(quotient - below - 0.5) > 0x1p-30)
+      return static_cast<int>(below) + (quotient - below > 0.5);
+  }
+  return roundToPixel(static_cast<Real>(value) / step);
+}
+
+}  // namespace
+
 int Tkoordinatensystem::xToPixel(double x) const {
-  return roundToPixel(static_cast<Real>(x) / xPerPixel) + originX;
+  return pixelsOf(x, xPerPixel) + originX;
 }
 
 int Tkoordinatensystem::yToPixel(double y) const {
-  return originY - roundToPixel(static_cast<Real>(y) / yPerPixel);
+  return originY - pixelsOf(y, yPerPixel);
 }
 
 void Tkoordinatensystem::plot(const TExpoFunction& function, Color color, bool fromCorner) {
