@@ -2,7 +2,8 @@
 // buttons, the light, the score, the menus and the class code in the address.
 import { loadCore } from './core.js';
 import { setUpProgress } from './progress.js';
-import { readRecording, replay } from './replay.js';
+import { setAttribute, setProperty, setStyle, setText } from './dom_changes.js';
+import { coversCanvas, paint } from './replay.js';
 import { classLink, copyLink, showLink, showSheet } from './sheet.js';
 
 const T = { program: 0, check: 1, next: 2, solution: 3, types: 4, helps: 5, marks: 6, tips: 7,
@@ -42,38 +43,37 @@ const state = { scale: 1, stacked: false, descriptions: [-1, -1] };
 
 // --- Pictures --------------------------------------------------------------------------------
 
-const fonts = {
-  family: (name) => (name === 'symbol' ? '"Tarvenkolm Symbol"' : '"Tarvenkolm Sans"'),
-  cache: new Map(),
-  cell(name, height) {
-    const key = `${name}|${height}`;
-    let cell = this.cache.get(key);
-    if (!cell) {
-      cell = core.font(name === 'symbol' ? 1 : 0, height);
-      this.cache.set(key, cell);
-    }
-    return cell;
-  },
-};
+// What each canvas shows, and at which scale: a picture that has not changed (the graph beside
+// an exercise without one) is not painted again.
+const shown = new WeakMap();
+
+const samePlan = (a, b) => a.steps.length === b.steps.length && a.texts.length === b.texts.length &&
+  a.steps.every((v, i) => v === b.steps[i]) && a.texts.every((v, i) => v === b.texts[i]);
 
 function drawPicture(canvas, picture, size) {
   const ratio = window.devicePixelRatio || 1;
   const pixels = state.scale * ratio;
   const width = Math.round(size.width * pixels), height = Math.round(size.height * pixels);
-  // A new bitmap only when the size changed; otherwise wiping the old one is cheaper.
+  // A new bitmap only when the size changed; otherwise painting over the old one is cheaper.
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
     canvas.style.width = `${size.width * state.scale}px`;
     canvas.style.height = `${size.height * state.scale}px`;
+    shown.delete(canvas);
   }
+  const plan = core.picturePlan(picture);
+  const last = shown.get(canvas);
+  if (last && last.pixels === pixels && samePlan(last.plan, plan)) return;
+  shown.set(canvas, { plan, pixels });
   const ctx = canvas.getContext('2d');
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  // A picture with nothing drawn shows the face it lies on, as before the first exercise.
-  ctx.clearRect(0, 0, width, height);
-  ctx.setTransform(pixels, 0, 0, pixels, 0, 0);
+  if (!coversCanvas(plan.steps, pixels, width, height)) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    // A picture with nothing drawn shows the face it lies on, as before the first exercise.
+    ctx.clearRect(0, 0, width, height);
+  }
   ctx.fontKerning = 'none';
-  replay(ctx, readRecording(core.pictureBytes(picture)), fonts, core.rectangle);
+  paint(ctx, plan, pixels);
 }
 
 function drawPictures() {
@@ -112,10 +112,10 @@ function shownBoxes() {
 function placeBoxes() {
   for (const input of shownBoxes()) {
     const b = places.get(input);
-    input.style.left = `${b.left * state.scale}px`;
-    input.style.top = `${b.top * state.scale}px`;
-    input.style.width = `${b.width * state.scale}px`;
-    input.style.height = `${b.height * state.scale}px`;
+    setStyle(input, 'left', `${b.left * state.scale}px`);
+    setStyle(input, 'top', `${b.top * state.scale}px`);
+    setStyle(input, 'width', `${b.width * state.scale}px`);
+    setStyle(input, 'height', `${b.height * state.scale}px`);
   }
 }
 
@@ -135,10 +135,10 @@ function makeBoxes() {
     }
     const input = pool[i];
     const b = core.box(i);
-    input.setAttribute('aria-label', b.name);
+    setAttribute(input, 'aria-label', b.name);
     places.set(input, b);
-    input.value = b.text;
-    input.style.backgroundColor = hex(b.color);
+    setProperty(input, 'value', b.text);
+    setStyle(input, 'backgroundColor', hex(b.color));
     if (!input.isConnected) $('boxes').append(input);
     if (b.focused) focus = input;
   }
@@ -155,8 +155,8 @@ function removeBoxes() {
 function showBoxes() {
   for (const input of shownBoxes()) {
     const b = core.box(Number(input.dataset.index));
-    if (input.value !== b.text) input.value = b.text;
-    input.style.backgroundColor = hex(b.color);
+    setProperty(input, 'value', b.text);
+    setStyle(input, 'backgroundColor', hex(b.color));
   }
 }
 
@@ -169,13 +169,13 @@ function typedIntoCore() {
 function showSession() {
   const light = core.light();
   const lamp = $('light');
-  lamp.className = ['white', 'green', 'red'][light];
-  lamp.textContent = ['', '✓', '✗'][light];
-  lamp.setAttribute('aria-label', light === 0 ? '' : core.shellText(light === 1 ? T.right : T.wrong));
-  $('check').disabled = !core.checkEnabled();
-  $('solution').disabled = !core.solutionEnabled();
-  $('score').textContent = core.scoreText();
-  document.title = core.title();
+  setProperty(lamp, 'className', ['white', 'green', 'red'][light]);
+  setText(lamp, ['', '✓', '✗'][light]);
+  setAttribute(lamp, 'aria-label', light === 0 ? '' : core.shellText(light === 1 ? T.right : T.wrong));
+  setProperty($('check'), 'disabled', !core.checkEnabled());
+  setProperty($('solution'), 'disabled', !core.solutionEnabled());
+  setText($('score'), core.scoreText());
+  setProperty(document, 'title', core.title());
   for (const [picture, id] of [[0, 'exercise-text'], [1, 'graph-text']]) {
     const count = core.descriptionCount(picture);
     if (count !== state.descriptions[picture]) {
@@ -183,7 +183,7 @@ function showSession() {
       state.descriptions[picture] = count;
     }
   }
-  for (let tag = 1; tag <= core.typeCount(); ++tag) $(`type-${tag}`).checked = core.typeTicked(tag);
+  for (let tag = 1; tag <= core.typeCount(); ++tag) setProperty($(`type-${tag}`), 'checked', core.typeTicked(tag));
 }
 
 function helps() {
@@ -194,15 +194,17 @@ function helps() {
   return bits;
 }
 
+// Emptied first, so that the same verdict twice is announced twice; a verdict still to come is
+// dropped when the next one is announced.
+let verdictTimer = 0;
 function announce(text) {
-  // Emptied first, so that the same verdict twice is announced twice.
-  const live = $('verdict');
-  live.textContent = '';
-  setTimeout(() => { live.textContent = text; }, 50);
+  clearTimeout(verdictTimer);
+  setText($('verdict'), '');
+  if (text) verdictTimer = setTimeout(() => { $('verdict').textContent = text; }, 50);
 }
 
 const next = guarded(() => {
-  $('message').textContent = '';
+  setText($('message'), '');
   core.setHelps(helps());
   if (!core.next()) {
     showSession();
@@ -213,7 +215,9 @@ const next = guarded(() => {
   const focus = makeBoxes();
   showSession();
   announce('');
-  (focus || shownBoxes()[0] || $('next')).focus();
+  // Focusing makes the browser lay the page out first; the box may have it already.
+  const box = focus || shownBoxes()[0] || $('next');
+  if (document.activeElement !== box) box.focus();
 });
 
 const check = guarded(() => {
@@ -393,7 +397,7 @@ const makeSheet = guarded((event) => {
   }
   $('sheet-dialog').close();
   sheetCode = code;
-  showSheet(core, fonts, code, count);
+  showSheet(core, code, count);
   $('app').hidden = true;
   $('sheet-view').hidden = false;
   $('sheet-print').focus();

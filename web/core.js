@@ -101,6 +101,12 @@ export async function loadCore(url) {
 
   const text = (ptr) => textAt(ptr, x.resultLength());
   const ints = (ptr) => Array.from(new Int32Array(memory.buffer, ptr, x.resultLength()));
+  // Paint steps (src/web/web_paint.h) and their texts, copied out of the module's memory.
+  const plan = (ptr) => {
+    const steps = new Float64Array(memory.buffer, ptr, x.resultLength()).slice();
+    const textsAt = x.planTexts();
+    return { steps, texts: new Uint8Array(memory.buffer, textsAt, x.resultLength()).slice() };
+  };
   const put = (s) => {
     const bytes = encoder.encode(s);
     const ptr = x.inputBuffer(bytes.length);
@@ -130,10 +136,7 @@ export async function loadCore(url) {
     kind: () => x.kind(),
     description: (picture) => text(x.description(picture)),
     descriptionCount: (picture) => x.descriptionCount(picture),
-    pictureBytes: (picture) => {
-      const ptr = x.pictureBytes(picture);
-      return new Uint8Array(memory.buffer, ptr, x.resultLength()).slice();
-    },
+    picturePlan: (picture) => plan(x.picturePlan(picture)),
     boxCount: () => x.boxCount(),
     box: (i) => {
       const [left, top, width, height, color, focused] = ints(x.boxNumbers(i));
@@ -142,28 +145,15 @@ export async function loadCore(url) {
     },
     setBoxText: (i, s) => x.setBoxText(i, put(s)),
     problemText: (which) => text(x.problemText(which)),
-    font: (family, height) => {
-      const [pixels, ascent, cellHeight] = ints(x.fontNumbers(family, height));
-      return { pixels, ascent, height: cellHeight };
-    },
-    rectangle: (x1, y1, x2, y2, penWidth) => {
-      const n = ints(x.rectangleNumbers(x1, y1, x2, y2, penWidth));
-      const bands = [];
-      for (let i = 0; i < n[5]; ++i) bands.push(n.slice(6 + 4 * i, 10 + 4 * i));
-      return { drawn: n[0] === 1, area: n.slice(1, 5), bands };
-    },
     memoryBytes: () => memory.buffer.byteLength,
     // The worksheet: a new code over the kinds drawn now ('' without), the plan of a code as an
-    // object (null for a bad code or count), and its pictures' records by index.
+    // object (null for a bad code or count), and its pictures' paint steps by index.
     newSheetCode: (random) => text(x.newSheetCode(random[0] >>> 0, random[1] >>> 0)),
     sheetPlan: (code, count) => {
       const json = text(x.sheetPlan(put(code), count));
       return json ? JSON.parse(json) : null;
     },
-    sheetDrawingBytes: (index) => {
-      const ptr = x.sheetDrawingBytes(index);
-      return new Uint8Array(memory.buffer, ptr, x.resultLength()).slice();
-    },
+    sheetDrawingPlan: (index) => plan(x.sheetDrawingPlan(index)),
     // The Lernstand: true when what was kept could not be read and was kept aside.
     progressLoad: () => x.progressLoad() === 1,
     progressUnreadable: () => x.progressUnreadable() === 1,

@@ -1,76 +1,10 @@
-// Replays the core's drawing record (its byte layout is in docs/shells.md) on a 2D context whose
-// transform maps logical pixels to device pixels.
+// Paints a picture's paint steps from the core (their layout is in src/web/web_paint.h) on a 2D
+// context: fills on whole device pixels, joined lines and plotted curves as one stroke each,
+// text in the page's fonts. The core has decided everything else.
 import { decodeText } from './utf8.js';
 
-const KIND_LINE = 0, KIND_RECTANGLE = 1, KIND_ARC = 2, KIND_TEXT = 3;
-
-class Reader {
-  constructor(bytes) { this.bytes = bytes; this.at = 0; }
-  byte() {
-    if (this.at >= this.bytes.length) throw new Error('record ends early');
-    return this.bytes[this.at++];
-  }
-  varint() {
-    let value = 0, shift = 0, b;
-    do { b = this.byte(); value += (b & 0x7f) * 2 ** shift; shift += 7; } while (b & 0x80);
-    return value;
-  }
-  signed() { const v = this.varint(); return v % 2 ? -(v + 1) / 2 : v / 2; }
-  color() { return [this.byte(), this.byte(), this.byte()]; }
-  text() {
-    const n = this.varint();
-    const slice = this.bytes.subarray(this.at, this.at + n);
-    if (slice.length !== n) throw new Error('record ends early');
-    this.at += n;
-    return decodeText(slice);
-  }
-}
-
-// The steps of a record: {kind, at[], penWidth, penColor, brushColor, fontName, fontHeight, text}.
-export function readRecording(bytes) {
-  const r = new Reader(bytes);
-  const magic = String.fromCharCode(r.byte(), r.byte(), r.byte(), r.byte());
-  if (magic !== 'TKR1') throw new Error('not a drawing record');
-  const width = r.signed(), height = r.signed();
-  const state = { penWidth: 1, penColor: [0, 0, 0], brushColor: [0, 0, 0], fontName: '', fontHeight: 0 };
-  let end = [0, 0];
-  const steps = [];
-  while (r.at < bytes.length) {
-    const head = r.byte();
-    const kind = head & 3;
-    if (head & 4) state.penWidth = r.signed();
-    if (head & 8) state.penColor = r.color();
-    if (head & 16) state.brushColor = r.color();
-    if (head & 32) { state.fontName = r.text(); state.fontHeight = r.signed(); }
-    let at;
-    if (kind === KIND_LINE) {
-      at = head & 64 ? [end[0], end[1], r.signed(), r.signed()]
-                     : [r.signed(), r.signed(), r.signed(), r.signed()];
-      end = [at[2], at[3]];
-    } else if (kind === KIND_RECTANGLE) {
-      at = [r.signed(), r.signed(), r.signed(), r.signed()];
-    } else if (kind === KIND_ARC) {
-      at = Array.from({ length: 8 }, () => r.signed());
-    } else {
-      at = [r.signed(), r.signed()];
-    }
-    // Spelled out rather than spread: a graph has some 500 steps per picture.
-    steps.push({ kind, at, penWidth: state.penWidth, penColor: state.penColor, brushColor: state.brushColor,
-                 fontName: state.fontName, fontHeight: state.fontHeight, text: kind === KIND_TEXT ? r.text() : '' });
-  }
-  return { width, height, steps };
-}
-
-const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
-
-// fonts: {family(name) -> CSS family, cell(name, height) -> {pixels, ascent, height}},
-// rectangle(x1, y1, x2, y2, penWidth) -> {drawn, area, bands}: the core's pixel rules.
-// Text widths by font and text: the tick labels of a graph come again with every exercise.
-const widths = new Map();
-// The font each context was given last, as asked and as the context shows it.
-const fontsSet = new WeakMap();
-
-const sameColor = (a, b) => a === b || (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]);
+export const FAMILIES = ['"Tarvenkolm Sans"', '"Tarvenkolm Symbol"'];
+export const FILL = 0, LINES = 1, ARC = 2, TEXT = 3;
 
 // An arc step's ellipse, its pen centred half a pixel inside the box, and its angles:
 // counter-clockwise on the screen from the ray towards (x3, y3) to the ray towards (x4, y4).
@@ -85,93 +19,121 @@ export function arcOf([x1, y1, x2, y2, x3, y3, x4, y4]) {
   return { cx, cy, ex: Math.max(0, rx - 0.5), ey: Math.max(0, ry - 0.5), start, stop };
 }
 
-export function replay(ctx, recording, fonts, rectangle) {
-  // Image smoothing stays on: Firefox turns off antialiasing for filled rectangles with it, and at
-  // a scale that is not whole the grid's lines come out one or two pixels wide.
-  // Setting a font, colour or width makes the browser parse or check it: only when it changes.
-  let font = '', fillColor = null, strokeColor = null, lineWidth = 0;
-  // The font is the dearest to set, and the next picture on this canvas mostly has the same one:
-  // kept across replays as long as the context still has it (a new canvas size resets it).
-  const kept = fontsSet.get(ctx);
-  if (kept && ctx.font === kept.shown) font = kept.asked;
-  const setFont = (f) => {
-    if (f !== font) {
-      ctx.font = f;
-      font = f;
-      fontsSet.set(ctx, { asked: f, shown: ctx.font });
-    }
-  };
-  const setFill = (c) => { if (!fillColor || !sameColor(c, fillColor)) { ctx.fillStyle = css(c); fillColor = c; } };
-  const setStroke = (c, w) => {
-    if (!strokeColor || !sameColor(c, strokeColor)) { ctx.strokeStyle = css(c); strokeColor = c; }
-    if (w !== lineWidth) { ctx.lineWidth = w; lineWidth = w; }
-  };
-  ctx.lineCap = 'butt';
-  ctx.lineJoin = 'round';
-  let path = null;  // consecutive lines in one pen are stroked as one path
-  let pathWidth = 0, pathColor = null;
-  let endX = 0, endY = 0;  // where the path's last line ended
-  const flush = () => { if (path) { ctx.stroke(path); path = null; } };
-  for (const s of recording.steps) {
-    if (s.kind === KIND_LINE) {
-      const w = Math.max(1, s.penWidth);
-      const [x1, y1, x2, y2] = s.at;
-      if (w === 1 && (x1 === x2 || y1 === y2)) {
-        // A straight line covers whole pixels, leaving out its end.
-        flush();
-        setFill(s.penColor);
-        const left = Math.min(x1, x2 + (x2 < x1 ? 1 : 0)), top = Math.min(y1, y2 + (y2 < y1 ? 1 : 0));
-        ctx.fillRect(left, top, Math.max(1, Math.abs(x2 - x1)), Math.max(1, Math.abs(y2 - y1)));
-        continue;
-      }
-      if (!path || w !== pathWidth || !sameColor(s.penColor, pathColor)) {
-        flush();
-        path = new Path2D();
-        pathWidth = w;
-        pathColor = s.penColor;
-        setStroke(s.penColor, w);
-        path.moveTo(x1 + 0.5, y1 + 0.5);
-      } else if (endX !== x1 || endY !== y1) {
-        path.moveTo(x1 + 0.5, y1 + 0.5);
-      }
-      path.lineTo(x2 + 0.5, y2 + 0.5);
-      endX = x2;
-      endY = y2;
-      continue;
-    }
-    flush();
-    if (s.kind === KIND_RECTANGLE) {
-      const parts = rectangle(s.at[0], s.at[1], s.at[2], s.at[3], s.penWidth);
-      if (!parts.drawn) continue;
-      const [l, t, r, b] = parts.area;
-      setFill(s.brushColor);
-      ctx.fillRect(l, t, r - l, b - t);
-      setFill(s.penColor);
-      for (const [bl, bt, br, bb] of parts.bands) ctx.fillRect(bl, bt, br - bl, bb - bt);
-    } else if (s.kind === KIND_ARC) {
-      const arc = arcOf(s.at);
-      if (!arc) continue;
-      ctx.beginPath();
-      ctx.ellipse(arc.cx, arc.cy, arc.ex, arc.ey, 0, arc.start, arc.stop, true);
-      setStroke(s.penColor, Math.max(1, s.penWidth));
-      ctx.stroke();
-    } else if (s.text) {
-      const cell = fonts.cell(s.fontName, s.fontHeight);
-      setFont(`${cell.pixels}px ${fonts.family(s.fontName)}`);
-      const key = `${font}|${s.text}`;
-      let width = widths.get(key);
-      if (width === undefined) {
-        width = Math.round(ctx.measureText(s.text).width);
-        if (widths.size > 5000) widths.clear();
-        widths.set(key, width);
-      }
-      const [x, y] = s.at;
-      setFill(s.brushColor);
-      ctx.fillRect(x, y, width, cell.height);
-      setFill([0, 0, 0]);
-      ctx.textBaseline = 'alphabetic';
-      ctx.fillText(s.text, x, y + cell.ascent);
+// A picture's steps, read in one piece: { steps: numbers, texts: UTF-8 bytes }.
+export function textOf(plan, at) {
+  const start = plan.steps[at + 5], length = plan.steps[at + 6];
+  return decodeText(plan.texts.subarray(start, start + length));
+}
+
+// The steps one after another: visit(kind, at) with the index of the step's first number.
+export function eachStep(steps, visit) {
+  for (let at = 0; at < steps.length;) {
+    const kind = steps[at];
+    visit(kind, at);
+    if (kind === FILL) at += 6;
+    else if (kind === ARC) at += 11;
+    else if (kind === TEXT) at += 7;
+    else {
+      let next = at + 5;
+      for (let s = 0; s < steps[at + 4]; ++s) next += 1 + 2 * steps[next];
+      at = next;
     }
   }
-  flush();
+}
+
+const colours = new Map();
+export function css(rgb) {
+  let c = colours.get(rgb);
+  if (c === undefined) {
+    c = `#${rgb.toString(16).padStart(6, '0')}`;
+    colours.set(rgb, c);
+  }
+  return c;
+}
+
+// Whether the picture starts with a fill of every pixel of a canvas of that size: then nothing
+// that was on the canvas shows through, and it need not be wiped first.
+export function coversCanvas(steps, pixels, width, height) {
+  return steps[0] === FILL && Math.round(steps[1] * pixels) <= 0 &&
+    Math.round(steps[2] * pixels) <= 0 && Math.round(steps[3] * pixels) >= width &&
+    Math.round(steps[4] * pixels) >= height;
+}
+
+// The font each context was given last, as asked and as the context shows it: setting a font
+// makes the browser parse it, and the next picture on a canvas mostly starts with the same one.
+const fontsSet = new WeakMap();
+const fontNames = new Map();
+
+// Paints the plan on ctx, whose transform is the identity, at 'pixels' device pixels per logical
+// pixel.
+export function paint(ctx, plan, pixels) {
+  const { steps } = plan;
+  ctx.setTransform(pixels, 0, 0, pixels, 0, 0);
+  let font = '', fill = -1, stroke = -1, lineWidth = 0, join = '';
+  const kept = fontsSet.get(ctx);
+  if (kept && ctx.font === kept.shown) font = kept.asked;
+  const setFill = (rgb) => {
+    if (rgb !== fill) {
+      ctx.fillStyle = css(rgb);
+      fill = rgb;
+    }
+  };
+  const setPen = (width, rgb, joint) => {
+    if (rgb !== stroke) {
+      ctx.strokeStyle = css(rgb);
+      stroke = rgb;
+    }
+    if (width !== lineWidth) {
+      ctx.lineWidth = width;
+      lineWidth = width;
+    }
+    if (joint !== join) {
+      ctx.lineJoin = joint;
+      join = joint;
+    }
+  };
+  ctx.lineCap = 'square';
+  ctx.textBaseline = 'alphabetic';
+  // A fill's edges on whole device pixels, so that it stays crisp at any scale.
+  const edge = (v) => Math.round(v * pixels) / pixels;
+  eachStep(steps, (kind, at) => {
+    if (kind === FILL) {
+      setFill(steps[at + 5]);
+      const left = edge(steps[at + 1]), top = edge(steps[at + 2]);
+      ctx.fillRect(left, top, edge(steps[at + 3]) - left, edge(steps[at + 4]) - top);
+    } else if (kind === LINES) {
+      setPen(steps[at + 1], steps[at + 2], steps[at + 3] ? 'round' : 'bevel');
+      ctx.beginPath();
+      let p = at + 5;
+      for (let s = 0; s < steps[at + 4]; ++s) {
+        const n = steps[p];
+        ctx.moveTo(steps[p + 1], steps[p + 2]);
+        for (let i = 1; i < n; ++i) ctx.lineTo(steps[p + 1 + 2 * i], steps[p + 2 + 2 * i]);
+        p += 1 + 2 * n;
+      }
+      ctx.stroke();
+    } else if (kind === ARC) {
+      const arc = arcOf(steps.subarray(at + 1, at + 9));
+      if (!arc) return;
+      setPen(steps[at + 9], steps[at + 10], 'bevel');
+      ctx.beginPath();
+      ctx.ellipse(arc.cx, arc.cy, arc.ex, arc.ey, 0, arc.start, arc.stop, true);
+      ctx.stroke();
+    } else {
+      const key = steps[at + 3] * 2 + steps[at + 4];
+      let name = fontNames.get(key);
+      if (name === undefined) {
+        name = `${steps[at + 3]}px ${FAMILIES[steps[at + 4]]}`;
+        fontNames.set(key, name);
+      }
+      if (name !== font) {
+        ctx.font = name;
+        font = name;
+        fontsSet.set(ctx, { asked: name, shown: ctx.font });
+      }
+      // The classic canvas writes in the font's colour, which the program leaves black.
+      setFill(0);
+      ctx.fillText(textOf(plan, at), steps[at + 1], steps[at + 2]);
+    }
+  });
 }

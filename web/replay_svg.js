@@ -1,12 +1,8 @@
-// Replays the core's drawing record as SVG, for print: vector lines and real text at any
-// resolution. The same pixel rules as the canvas replay, so both show one picture.
-import { measuringContext } from './measuring_context.js';
-import { arcOf } from './replay.js';
+// Paints a picture's paint steps as SVG, for print: vector lines and real text at any
+// resolution, from the same steps as the canvas, so both show one picture.
+import { ARC, FAMILIES, FILL, LINES, arcOf, css, eachStep, textOf } from './replay.js';
 
-const KIND_LINE = 0, KIND_RECTANGLE = 1, KIND_ARC = 2, KIND_TEXT = 3;
 const SVG = 'http://www.w3.org/2000/svg';
-
-const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
 
 function element(name, attributes) {
   const e = document.createElementNS(SVG, name);
@@ -14,19 +10,18 @@ function element(name, attributes) {
   return e;
 }
 
-const measure = measuringContext();
-
 // A point of the ellipse around (cx, cy) at the given angle.
 const onEllipse = (cx, cy, rx, ry, angle) => [cx + rx * Math.cos(angle), cy + ry * Math.sin(angle)];
 
-// recording as readRecording gives it; fonts and rectangle as for replay(). Returns a <g>.
-export function replaySvg(recording, fonts, rectangle) {
+// plan as core.picturePlan gives it. Returns a <g>.
+export function replaySvg(plan) {
+  const { steps } = plan;
   const group = element('g', {});
   // Consecutive areas of one colour, and lines of one pen, are one path each: a graph's grid
-  // is hundreds of them, and a sheet of 200 exercises must stay quick to lay out and print.
+  // is dozens of them, and a sheet of 200 exercises must stay quick to lay out and print.
   let path = null;
   const flush = () => {
-    if (path) group.append(element('path', path.attributes(path.d)));
+    if (path) group.append(element('path', { d: path.d, ...path.attributes }));
     path = null;
   };
   const add = (key, attributes, d) => {
@@ -37,33 +32,28 @@ export function replaySvg(recording, fonts, rectangle) {
     path.d += d;
   };
   const append = (e) => { flush(); group.append(e); };
-  const rect = (l, t, w, h, color) =>
-    add(`fill ${color}`, (d) => ({ d, fill: css(color) }), `M${l} ${t}h${w}v${h}h${-w}z`);
-  for (const s of recording.steps) {
-    if (s.kind === KIND_LINE) {
-      const w = Math.max(1, s.penWidth);
-      const [x1, y1, x2, y2] = s.at;
-      if (w === 1 && (x1 === x2 || y1 === y2)) {
-        // A straight line covers whole pixels, leaving out its end.
-        const left = Math.min(x1, x2 + (x2 < x1 ? 1 : 0)), top = Math.min(y1, y2 + (y2 < y1 ? 1 : 0));
-        rect(left, top, Math.max(1, Math.abs(x2 - x1)), Math.max(1, Math.abs(y2 - y1)), s.penColor);
-        continue;
+  const pen = (width, rgb, join) => ({
+    fill: 'none', stroke: css(rgb), 'stroke-width': width, 'stroke-linecap': 'square',
+    'stroke-linejoin': join,
+  });
+  eachStep(steps, (kind, at) => {
+    if (kind === FILL) {
+      const [l, t, r, b, rgb] = steps.subarray(at + 1, at + 6);
+      add(`fill ${rgb}`, { fill: css(rgb) }, `M${l} ${t}h${r - l}v${b - t}h${l - r}z`);
+    } else if (kind === LINES) {
+      const [width, rgb, curve, count] = steps.subarray(at + 1, at + 5);
+      const join = curve ? 'round' : 'bevel';
+      let d = '';
+      let p = at + 5;
+      for (let s = 0; s < count; ++s) {
+        const n = steps[p];
+        for (let i = 0; i < n; ++i) d += `${i ? 'L' : 'M'}${steps[p + 1 + 2 * i]} ${steps[p + 2 + 2 * i]}`;
+        p += 1 + 2 * n;
       }
-      const key = `stroke ${w} ${s.penColor}`;
-      // A line that goes on from the last one's end joins it, as on the canvas.
-      const goesOn = path && path.key === key && path.end === `${x1} ${y1}`;
-      add(key, (d) => ({ d, fill: 'none', stroke: css(s.penColor), 'stroke-width': w, 'stroke-linejoin': 'round' }),
-          `${goesOn ? '' : `M${x1 + 0.5} ${y1 + 0.5}`}L${x2 + 0.5} ${y2 + 0.5}`);
-      path.end = `${x2} ${y2}`;
-    } else if (s.kind === KIND_RECTANGLE) {
-      const parts = rectangle(s.at[0], s.at[1], s.at[2], s.at[3], s.penWidth);
-      if (!parts.drawn) continue;
-      const [l, t, r, b] = parts.area;
-      rect(l, t, r - l, b - t, s.brushColor);
-      for (const [bl, bt, br, bb] of parts.bands) rect(bl, bt, br - bl, bb - bt, s.penColor);
-    } else if (s.kind === KIND_ARC) {
-      const arc = arcOf(s.at);
-      if (!arc) continue;
+      add(`stroke ${width} ${rgb} ${join}`, pen(width, rgb, join), d);
+    } else if (kind === ARC) {
+      const arc = arcOf(steps.subarray(at + 1, at + 9));
+      if (!arc) return;
       const { cx, cy, ex, ey, start, stop } = arc;
       // Two halves, so that a whole ellipse is an arc too.
       const middle = (start + stop) / 2;
@@ -72,20 +62,17 @@ export function replaySvg(recording, fonts, rectangle) {
       const [bx, by] = onEllipse(cx, cy, ex, ey, stop);
       append(element('path', {
         d: `M${ax} ${ay}A${ex} ${ey} 0 0 0 ${mx} ${my}A${ex} ${ey} 0 0 0 ${bx} ${by}`,
-        fill: 'none', stroke: css(s.penColor), 'stroke-width': Math.max(1, s.penWidth),
+        ...pen(steps[at + 9], steps[at + 10], 'bevel'),
       }));
-    } else if (s.kind === KIND_TEXT && s.text) {
-      const cell = fonts.cell(s.fontName, s.fontHeight);
-      const family = fonts.family(s.fontName);
-      measure.font = `${cell.pixels}px ${family}`;
-      const [x, y] = s.at;
-      rect(x, y, Math.round(measure.measureText(s.text).width), cell.height, s.brushColor);
-      const text = element('text', { x, y: y + cell.ascent, 'font-size': cell.pixels, 'font-family': family });
+    } else {
+      const text = element('text', {
+        x: steps[at + 1], y: steps[at + 2], 'font-size': steps[at + 3], 'font-family': FAMILIES[steps[at + 4]],
+      });
       text.style.fontKerning = 'none';
-      text.textContent = s.text;
+      text.textContent = textOf(plan, at);
       append(text);
     }
-  }
+  });
   flush();
   return group;
 }

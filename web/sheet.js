@@ -1,12 +1,11 @@
 // The worksheet in the page: the core's plan of every A4 page, placed in CSS pixels for the
 // browser's print, and the link for the class with its QR code.
-import { readRecording } from './replay.js';
+import { FAMILIES } from './replay.js';
 import { replaySvg } from './replay_svg.js';
 
 // A4 in CSS pixels.
 const PAGE = { width: (210 * 96) / 25.4, height: (297 * 96) / 25.4 };
 const SVG = 'http://www.w3.org/2000/svg';
-const FAMILIES = ['"Tarvenkolm Sans"', '"Tarvenkolm Symbol"'];
 
 const $ = (id) => document.getElementById(id);
 
@@ -17,17 +16,17 @@ function svgElement(name, attributes) {
 }
 
 // A picture of the trainer's display, cut to its printed part.
-function drawing(core, fonts, item) {
+function drawing(core, item) {
   const picture = svgElement('svg', {
     x: item.x, y: item.y, width: item.width, height: item.height,
     viewBox: `0 0 ${item.width / item.scale} ${item.height / item.scale}`,
   });
-  picture.append(replaySvg(readRecording(core.sheetDrawingBytes(item.index)), fonts, core.rectangle));
+  picture.append(replaySvg(core.sheetDrawingPlan(item.index)));
   return picture;
 }
 
 // One A4 page, all in vector graphics: the browser prints it at the printer's resolution.
-function sheetPage(core, fonts, items) {
+function sheetPage(core, items) {
   const page = document.createElement('section');
   page.className = 'sheet-page';
   const svg = svgElement('svg', { viewBox: `0 0 ${PAGE.width} ${PAGE.height}`, class: 'sheet-vector' });
@@ -46,17 +45,17 @@ function sheetPage(core, fonts, items) {
         x1: item.x1, y1: item.y1, x2: item.x2, y2: item.y2, stroke: 'black', 'stroke-width': item.width,
       }));
     } else {
-      svg.append(drawing(core, fonts, item));
+      svg.append(drawing(core, item));
     }
   }
   return page;
 }
 
 // Lays the worksheet of the code out in #sheet-pages; the number of pages, 0 for a bad code.
-export function showSheet(core, fonts, code, count) {
+export function showSheet(core, code, count) {
   const plan = core.sheetPlan(code, count);
   if (!plan) return 0;
-  const pages = plan.pages.map((items) => sheetPage(core, fonts, items));
+  const pages = plan.pages.map((items) => sheetPage(core, items));
   $('sheet-pages').replaceChildren(...pages);
   $('sheet-code').textContent = `Code: ${plan.code}`;
   return pages.length;

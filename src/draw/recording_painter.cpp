@@ -15,6 +15,7 @@
 #include "curve_raster.h"
 #include "font_cache.h"
 #include "glyph_runs.h"
+#include "platform/paint_steps.h"
 #include "platform/pixel_rules.h"
 
 namespace {
@@ -23,7 +24,7 @@ QColor toQColor(Color c) {
   return QColor(c.r, c.g, c.b);
 }
 
-class RecordingPainter {
+class RecordingPainter : public PaintSteps {
  public:
   // 'image', if given, is the painter's device, unshared, with no transform or clip on the
   // painter: curves and fills are then drawn straight into it.
@@ -42,25 +43,22 @@ class RecordingPainter {
     return runs;
   }
 
-  void paint();
+  void paint() {
+    painter_.save();
+    paintSteps(recording_, *this);
+    painter_.restore();
+  }
 
  private:
-  using Ops = std::vector<CanvasOp>;
-
   double snap(std::int64_t logical) const {
     return std::round(static_cast<double>(logical) * scale_);
   }
   // Fills logical columns left..right-1 and rows top..bottom-1, edges on whole painter units.
-  void fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-            Color color) {
-    fill(PixelRect{left, top, right, bottom}, color);
-  }
-  void fill(const PixelRect& logical, Color color);
-  std::size_t lineChain(const Ops& ops, std::size_t first);
-  void straightLine(const CanvasOp& op);
-  void rectangle(const CanvasOp& op);
-  void arc(const CanvasOp& op);
-  void text(const CanvasOp& op);
+  void fill(const PixelRect& logical, Color color) override;
+  void lines(const std::vector<std::vector<PointF>>& stretches, const CanvasOp& pen,
+             bool curve) override;
+  void arc(const CanvasOp& op) override;
+  void text(const CanvasOp& op) override;
   void stroke(const QPainterPath& path, const CanvasOp& op);
 
   QPainter& painter_;
@@ -115,217 +113,28 @@ void RecordingPainter::stroke(const QPainterPath& path, const CanvasOp& op) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void RecordingPainter::paint() {
-  painter_.save();
-  const Ops& ops = recording_.ops();
-  for (std::size_t i = 0; i < ops.size();) {
-    const CanvasOp& op = ops[i];
-    switch (op.kind) {
-      case CanvasOp::Kind::line:
-        i = lineChain(ops, i);
-        continue;
-      case CanvasOp::Kind::rectangle:
-        rectangle(op);
-        break;
-      case CanvasOp::Kind::arc:
-        arc(op);
-        break;
-      case CanvasOp::Kind::text:
-        text(op);
-        break;
-    }
-    ++i;
+// A chain's polylines in painter units: a plotted curve straight into the screen image, any
+// other through a path of its own.
+void RecordingPainter::lines(const std::vector<std::vector<PointF>>& stretches, const CanvasOp& pen,
+                             bool curve) {
+  std::vector<std::vector<QPointF>> scaled;
+  scaled.reserve(stretches.size());
+  for (const auto& stretch : stretches) {
+    auto& points = scaled.emplace_back();
+    points.reserve(stretch.size());
+    for (const PointF& p : stretch) points.push_back(QPointF(p.x, p.y) * scale_);
   }
-  painter_.restore();
-}
-
-// Liang-Barsky: the part of the segment a-b inside 'box', if any, keeping its direction.
-std::optional<std::pair<QPointF, QPointF>> clipSegment(QPointF a, QPointF b, const QRectF& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                      box.bottom() - a.y()};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0) {
-      if (q[k] < 0) return std::nullopt;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return std::nullopt;
-  }
-  return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
-}
-
-// A curve of many short lines (a function plotted column by column) has its points rounded to
-// whole pixels, which at a larger scale shows as steps. Each inner point moves towards the mean
-// of its neighbours, but never by more than the half pixel the rounding may have cost, so the
-// curve stays where it was drawn and only loses its steps. A sharp corner (where a curve's
-// lead-in from outside the picture meets its first column) stays where it is, and no mean
-// reaches across it, or the curve would bend towards the lead-in.
-constexpr std::size_t kCurvePoints = 8;
-
-void smoothCurve(std::vector<QPointF>& points) {
-  constexpr std::ptrdiff_t kReach = 4;
-  constexpr double kMaxShift = 0.5;
-  constexpr double kCornerCosine = 0.2;  // a turn of more than about 78 degrees
-  const auto n = static_cast<std::ptrdiff_t>(points.size());
-  if (points.size() < kCurvePoints) return;
-  const std::vector<QPointF> rounded = points;
-  auto at = [&](std::ptrdiff_t i) { return rounded[static_cast<std::size_t>(i)]; };
-  std::vector<bool> corner(points.size(), false);
-  corner.front() = corner.back() = true;
-  for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
-    const QPointF in = at(i) - at(i - 1), out = at(i + 1) - at(i);
-    const double dot = QPointF::dotProduct(in, out);
-    const double squares = QPointF::dotProduct(in, in) * QPointF::dotProduct(out, out);
-    corner[static_cast<std::size_t>(i)] =
-        squares > 0 && (dot < 0 || dot * dot < kCornerCosine * kCornerCosine * squares);
-  }
-  std::ptrdiff_t before = 0;  // the last corner at or before i
-  for (std::ptrdiff_t i = 1; i + 1 < n; ++i) {
-    if (corner[static_cast<std::size_t>(i)]) {
-      before = i;
-      continue;
-    }
-    std::ptrdiff_t after = i + 1;
-    while (after - i < kReach && !corner[static_cast<std::size_t>(after)]) ++after;
-    const std::ptrdiff_t reach = std::min({kReach, i - before, after - i});
-    QPointF sum(0, 0);
-    for (std::ptrdiff_t k = i - reach; k <= i + reach; ++k) sum += at(k);
-    const QPointF shift = sum / static_cast<double>(2 * reach + 1) - at(i);
-    points[static_cast<std::size_t>(i)] += QPointF(std::clamp(shift.x(), -kMaxShift, kMaxShift),
-                                                   std::clamp(shift.y(), -kMaxShift, kMaxShift));
-  }
-}
-
-// Leaves out the points of a long chain that lie on the line between their neighbours to within
-// a twentieth of a pixel: a smoothed curve keeps its shape with a fraction of its points, and
-// stroking it costs accordingly less.
-void dropStraightPoints(std::vector<QPointF>& points) {
-  constexpr double kTolerance = 0.05;
-  constexpr std::size_t kMaxRun = 64;
-  if (points.size() < 3) return;
-  std::vector<QPointF> kept{points.front()};
-  std::size_t anchor = 0;
-  for (std::size_t i = 2; i < points.size(); ++i) {
-    const QPointF a = points[anchor], d = points[i] - a;
-    const double length = std::hypot(d.x(), d.y());
-    bool straight = i - anchor <= kMaxRun && length > 0;
-    for (std::size_t k = anchor + 1; straight && k < i; ++k) {
-      const QPointF v = points[k] - a;
-      const double along = (v.x() * d.x() + v.y() * d.y()) / length;
-      straight = along >= 0 && along <= length &&
-                 std::abs(v.x() * d.y() - v.y() * d.x()) / length <= kTolerance;
-    }
-    if (!straight) {
-      anchor = i - 1;
-      kept.push_back(points[anchor]);
-    }
-  }
-  kept.push_back(points.back());
-  points = std::move(kept);
-}
-
-// Lines that continue each other in the same pen (a curve, an arrow) are stroked as one path,
-// so their joints are smooth; a lone straight line or single pixel stays on whole pixels.
-std::size_t RecordingPainter::lineChain(const Ops& ops, std::size_t first) {
-  std::size_t end = first + 1;
-  while (end < ops.size()) {
-    const CanvasOp& prev = ops[end - 1];
-    const CanvasOp& next = ops[end];
-    if (next.kind != CanvasOp::Kind::line || next.at[0] != prev.at[2] || next.at[1] != prev.at[3] ||
-        next.penWidth != prev.penWidth || next.penColor != prev.penColor) {
-      break;
-    }
-    ++end;
-  }
-  const CanvasOp& head = ops[first];
-  if (end == first + 1) {
-    const std::int64_t dx = std::llabs(std::int64_t{head.at[2]} - head.at[0]);
-    const std::int64_t dy = std::llabs(std::int64_t{head.at[3]} - head.at[1]);
-    if (dx == 0 || dy == 0 || std::max(dx, dy) == 1) {
-      straightLine(head);
-      return end;
-    }
-  }
-  // Pixel centres in logical units; the last point steps back one pixel along the longer
-  // axis, as the end pixel is left out.
-  const QPointF half(0.5, 0.5);
-  std::vector<QPointF> points;
-  points.reserve(end - first + 1);
-  for (std::size_t i = first; i < end; ++i)
-    points.push_back(QPointF(ops[i].at[0], ops[i].at[1]) + half);
-  const CanvasOp& last = ops[end - 1];
-  const double lx = static_cast<double>(last.at[2]) - last.at[0];
-  const double ly = static_cast<double>(last.at[3]) - last.at[1];
-  const double major = std::max(std::abs(lx), std::abs(ly));
-  points.push_back(major == 0 ? QPointF(last.at[2], last.at[3]) + half
-                              : QPointF(last.at[2] - lx / major, last.at[3] - ly / major) + half);
-  const bool curve = points.size() >= kCurvePoints;
-  smoothCurve(points);
-  dropStraightPoints(points);
-
-  const double reach = std::max(1, head.penWidth) + 2.0;
-  const QRectF box(-reach, -reach, recording_.width() + 2 * reach, recording_.height() + 2 * reach);
-  // The visible stretches of the chain in painter units, each an open polyline.
-  std::vector<std::vector<QPointF>> stretches;
-  bool open = false;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const QPointF a = points[i], b = points[i + 1];
-    const auto part = clipSegment(a, b, box);
-    if (!part) {
-      open = false;
-      continue;
-    }
-    if (!open || part->first != a) stretches.push_back({part->first * scale_});
-    stretches.back().push_back(part->second * scale_);
-    open = part->second == b;
-  }
-  const double width = std::max(1, head.penWidth) * scale_;
+  const double width = std::max(1, pen.penWidth) * scale_;
   if (curve && image_ && width > 1) {
-    for (const auto& stretch : stretches)
-      strokeCurve(*image_, stretch, width, toQColor(head.penColor));
-    return end;
+    for (const auto& stretch : scaled) strokeCurve(*image_, stretch, width, toQColor(pen.penColor));
+    return;
   }
   QPainterPath path;
-  for (const auto& stretch : stretches) {
+  for (const auto& stretch : scaled) {
     path.moveTo(stretch.front());
     for (std::size_t i = 1; i < stretch.size(); ++i) path.lineTo(stretch[i]);
   }
-  if (!path.isEmpty()) stroke(path, head);
-  return end;
-}
-
-// A horizontal or vertical line, or a single pixel: whole pixels widened across the line,
-// the extra pixel of an even width on the top or left side.
-void RecordingPainter::straightLine(const CanvasOp& op) {
-  const std::int64_t x1 = op.at[0], y1 = op.at[1], x2 = op.at[2], y2 = op.at[3];
-  if (x1 == x2 && y1 == y2) return;
-  const int pen = std::max(1, op.penWidth);
-  const std::int64_t before = pen / 2;
-  if (y1 == y2) {
-    const std::int64_t left = x2 > x1 ? x1 : x2 + 1, right = x2 > x1 ? x2 : x1 + 1;
-    fill(left, y1 - before, right, y1 - before + pen, op.penColor);
-  } else if (x1 == x2) {
-    const std::int64_t top = y2 > y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
-    fill(x1 - before, top, x1 - before + pen, bottom, op.penColor);
-  } else {
-    fill(x1 - before, y1 - before, x1 - before + pen, y1 - before + pen, op.penColor);
-  }
-}
-
-void RecordingPainter::rectangle(const CanvasOp& op) {
-  const auto& a = op.at;
-  const RectangleParts parts = rectangleParts(a[0], a[1], a[2], a[3], op.penWidth);
-  if (!parts.drawn) return;
-  fill(parts.area, op.brushColor);
-  for (int i = 0; i < parts.bandCount; ++i)
-    fill(parts.bands[static_cast<std::size_t>(i)], op.penColor);
+  if (!path.isEmpty()) stroke(path, pen);
 }
 
 void RecordingPainter::arc(const CanvasOp& op) {

@@ -12,13 +12,13 @@
 #include "exercise/class_code.h"
 #include "helps/help_texts.h"
 #include "numbers/random.h"
-#include "platform/pixel_rules.h"
 #include "progress/kind_names.h"
 #include "session/exercise_session.h"
 #include "session/session_title.h"
 #include "session/shell_texts.h"
 #include "web_fonts.h"
 #include "web_host.h"
+#include "web_paint.h"
 #include "web_progress.h"
 #include "web_sheet.h"
 
@@ -40,8 +40,8 @@ struct Page {
 std::unique_ptr<Page> page;
 std::vector<char> input;
 std::string textResult;
-std::vector<std::uint8_t> bytesResult;
-std::array<std::int32_t, 22> numbersResult{};
+WebPaintPlan planResult;
+std::array<std::int32_t, 6> numbersResult{};
 std::size_t resultLength = 0;
 
 const char* giveText(std::string text) {
@@ -210,13 +210,20 @@ WEB_EXPORT(descriptionCount) int descriptionCount(int picture) {
                                        : page->session.graphDescriptionCount());
 }
 
-WEB_EXPORT(pictureBytes) const std::uint8_t* pictureBytes(int picture) {
-  bytesResult.clear();
+// A picture's paint steps (web_paint.h) as numbers; planTexts then gives their texts.
+WEB_EXPORT(picturePlan) const double* picturePlan(int picture) {
+  planResult = {};
   if (page) {
-    bytesResult = (picture == 0 ? page->host.exercise() : page->host.graph()).recording().toBytes();
+    const WebCanvas& canvas = picture == 0 ? page->host.exercise() : page->host.graph();
+    planResult = webPaintPlan(canvas.recording(), RecordedText::shown);
   }
-  resultLength = bytesResult.size();
-  return bytesResult.data();
+  resultLength = planResult.steps.size();
+  return planResult.steps.data();
+}
+
+WEB_EXPORT(planTexts) const char* planTexts() {
+  resultLength = planResult.texts.size();
+  return planResult.texts.data();
 }
 
 WEB_EXPORT(boxCount) int boxCount() {
@@ -284,38 +291,6 @@ WEB_EXPORT(problemText) const char* problemText(int which) {
   }
 }
 
-// For the replay of a text step: the pixel size, the baseline below the cell's top, the cell's
-// height. family: 0 sans, 1 symbol.
-WEB_EXPORT(fontNumbers) const std::int32_t* fontNumbers(int family, int height) {
-  const WebFont font = webFont(family == 1 ? WebFamily::Symbol : WebFamily::Sans, height);
-  numbersResult[0] = font.pixels;
-  numbersResult[1] = font.ascent;
-  numbersResult[2] = font.height;
-  resultLength = 3;
-  return numbersResult.data();
-}
-
-// For the replay of a rectangle: whether it is drawn, the filled area, then the outline's bands,
-// each left, top, right, bottom.
-WEB_EXPORT(rectangleNumbers)
-const std::int32_t* rectangleNumbers(int x1, int y1, int x2, int y2, int penWidth) {
-  const RectangleParts parts = rectangleParts(x1, y1, x2, y2, penWidth);
-  numbersResult.fill(0);
-  auto put = [](std::size_t at, const PixelRect& r) {
-    numbersResult[at] = static_cast<std::int32_t>(r.left);
-    numbersResult[at + 1] = static_cast<std::int32_t>(r.top);
-    numbersResult[at + 2] = static_cast<std::int32_t>(r.right);
-    numbersResult[at + 3] = static_cast<std::int32_t>(r.bottom);
-  };
-  numbersResult[0] = parts.drawn ? 1 : 0;
-  put(1, parts.area);
-  numbersResult[5] = parts.bandCount;
-  for (int i = 0; i < parts.bandCount; ++i)
-    put(6 + static_cast<std::size_t>(i) * 4, parts.bands[static_cast<std::size_t>(i)]);
-  resultLength = 22;
-  return numbersResult.data();
-}
-
 WEB_EXPORT(title) const char* title() {
   return giveText(page ? sessionTitle(page->session) : std::string(shellTexts::kProgram));
 }
@@ -336,9 +311,10 @@ WEB_EXPORT(sheetPlan) const char* sheetPlan(int length, int count) {
   return giveText(webSheetPlan(inputText(length), count));
 }
 
-WEB_EXPORT(sheetDrawingBytes) const std::uint8_t* sheetDrawingBytes(int index) {
-  bytesResult.clear();
-  if (const CanvasRecording* recording = webSheetDrawing(index)) bytesResult = recording->toBytes();
-  resultLength = bytesResult.size();
-  return bytesResult.data();
+WEB_EXPORT(sheetDrawingPlan) const double* sheetDrawingPlan(int index) {
+  planResult = {};
+  if (const CanvasRecording* recording = webSheetDrawing(index))
+    planResult = webPaintPlan(*recording, RecordedText::asDrawn);
+  resultLength = planResult.steps.size();
+  return planResult.steps.data();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "formula/symbol_glyphs.h"
@@ -61,10 +63,23 @@ WebFont webFont(WebFamily family, int height) {
 }
 
 int webTextWidth(WebFamily family, int pixels, const std::string& text) {
-  if (text.empty()) return 0;
-  const std::string shown = shownText(family, text);
-  return static_cast<int>(std::lround(jsTextAdvance(static_cast<int>(family), pixels, shown.data(),
-                                                    static_cast<int>(shown.size()))));
+  return shownTextWidth(family, pixels, shownText(family, text));
+}
+
+int shownTextWidth(WebFamily family, int pixels, const std::string& shown) {
+  if (shown.empty()) return 0;
+  // The same texts come with every exercise (labels, units, the axes' numbers), each measured
+  // for the layout and again for its cell; asking the page means a call out of the module.
+  static std::unordered_map<std::string, int> widths;
+  std::string key = std::to_string(static_cast<int>(family) * 100000 + pixels);
+  key += '|';
+  key += shown;
+  if (auto found = widths.find(key); found != widths.end()) return found->second;
+  const int width = static_cast<int>(std::lround(jsTextAdvance(
+      static_cast<int>(family), pixels, shown.data(), static_cast<int>(shown.size()))));
+  if (widths.size() >= 5000) widths.clear();
+  widths.emplace(std::move(key), width);
+  return width;
 }
 
 std::string shownText(WebFamily family, const std::string& text) {

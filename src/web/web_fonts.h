@@ -24,3 +24,5 @@ WebFont webFont(WebFamily family, int height);
 // font's Latin letters are Greek letters, its codes 243 and 245 the integral sign's halves.
 int webTextWidth(WebFamily family, int pixels, const std::string& text);
 std::string shownText(WebFamily family, const std::string& text);
+// The same width for a text already as the font shows it.
+int shownTextWidth(WebFamily family, int pixels, const std::string& shown);

@@ -1,6 +1,6 @@
 // The two ways a recording reaches pixels at a scale: straight into a screen image
 // (renderRecording, which fills rows itself) and through any painter, as into a PDF
-// (paintRecording). Both must give the same pixels; and the recording's bytes give it back whole.
+// (paintRecording). Both must give the same pixels.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
 #include "exercise/kinds.h"
@@ -124,29 +123,6 @@ TEST(ScreenAndPainter, RectangleEdgesAtAnOddScale) {
   // rows 4.5..12, i.e. rows 5..11 of the image after rounding its edges to 5 and 12.
   EXPECT_EQ(screen.pixelColor(4, 11), QColor(200, 0, 0));
   EXPECT_EQ(screen.pixelColor(4, 12), QColor(Qt::white));
-}
-
-// The bytes a shell without Qt replays hold the whole picture: read back, it draws the same.
-TEST(RecordingBytes, RealPicturesComeBackWhole) {
-  SeededRandom random(77);
-  Pictures pictures;
-  std::size_t largest = 0;
-  for (int kind = 1; kind <= kKindCount; ++kind) {
-    pictures.drawExercise(kind, random);
-    for (const RecordingCanvas* canvas : {&pictures.exercise, &pictures.graph}) {
-      const CanvasRecording& recording = canvas->recording();
-      const auto bytes = recording.toBytes();
-      largest = std::max(largest, bytes.size());
-      const auto back = CanvasRecording::fromBytes(bytes);
-      ASSERT_TRUE(back) << "kind " << kind;
-      EXPECT_EQ(back->ops(), recording.ops()) << "kind " << kind;
-      QImage original, replayed;
-      renderRecording(original, recording, 2.0);
-      renderRecording(replayed, *back, 2.0);
-      EXPECT_EQ(original, replayed) << "kind " << kind;
-    }
-  }
-  std::cout << "largest picture: " << largest << " bytes\n";
 }
 
 }  // namespace

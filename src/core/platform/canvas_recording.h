@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +24,8 @@ struct CanvasOp {
 };
 
 // What was drawn on a picture of a given logical size, in order, so that it can be drawn
-// again: on another canvas with the same pixel rules, at any scale on a QPainter
-// (recording_painter.h), or by a shell without Qt from its bytes (toBytes).
+// again: on another canvas with the same pixel rules, or at any scale by a shell through its
+// paint steps (paint_steps.h).
 class CanvasRecording {
  public:
   CanvasRecording(int width, int height) : width_(width), height_(height) {}
@@ -43,12 +41,6 @@ class CanvasRecording {
   // QtCanvas the pixels are the same as if it had been drawn on directly.
   void replay(Canvas& canvas) const;
   static void replay(const CanvasOp& op, Canvas& canvas);
-
-  // The recording as compact bytes, for a shell that replays it elsewhere (a web page's
-  // canvas): each step stores only what changed since the one before. The layout is written
-  // down in docs/shells.md. fromBytes reads them back, nothing for bytes it cannot read whole.
-  std::vector<std::uint8_t> toBytes() const;
-  static std::optional<CanvasRecording> fromBytes(std::span<const std::uint8_t> bytes);
 
  private:
   int width_;
