@@ -11,7 +11,6 @@ export const families = [SANS, SYMBOL];
 function measurer() {
   const ctx = measuringContext();
   const metrics = new Map();
-  const advances = new Map();
   // Setting the font makes the browser parse it: only when another one is asked for.
   let fontFamily = -1, fontPixels = 0;
   const setFont = (family, pixels) => {
@@ -61,16 +60,10 @@ function measurer() {
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
     descent: (family, pixels) => fontMetrics(family, pixels).descent,
-    // The same texts come again with every exercise (labels, units, the axes' numbers).
+    // The module keeps the widths of the texts that come again (src/web/web_fonts.cpp).
     advance: (family, pixels, text) => {
-      const key = `${family}|${pixels}|${text}`;
-      let width = advances.get(key);
-      if (width === undefined) {
-        width = 0;
-        for (const character of text) width += glyphAdvance(family, pixels, character);
-        if (advances.size > 5000) advances.clear();
-        advances.set(key, width);
-      }
+      let width = 0;
+      for (const character of text) width += glyphAdvance(family, pixels, character);
       return width;
     },
   };

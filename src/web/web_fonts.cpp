@@ -69,7 +69,9 @@ int webTextWidth(WebFamily family, int pixels, const std::string& text) {
 int shownTextWidth(WebFamily family, int pixels, const std::string& shown) {
   if (shown.empty()) return 0;
   // The same texts come with every exercise (labels, units, the axes' numbers), each measured
-  // for the layout and again for its cell; asking the page means a call out of the module.
+  // for the layout and again for its cell; asking the page means a call out of the module. Kept
+  // small and emptied when full: an exercise brings a few dozen texts, and the page's memory
+  // must not grow with the number of exercises.
   static std::unordered_map<std::string, int> widths;
   std::string key = std::to_string(static_cast<int>(family) * 100000 + pixels);
   key += '|';
@@ -77,7 +79,7 @@ int shownTextWidth(WebFamily family, int pixels, const std::string& shown) {
   if (auto found = widths.find(key); found != widths.end()) return found->second;
   const int width = static_cast<int>(std::lround(jsTextAdvance(
       static_cast<int>(family), pixels, shown.data(), static_cast<int>(shown.size()))));
-  if (widths.size() >= 5000) widths.clear();
+  if (widths.size() >= 512) widths.clear();
   widths.emplace(std::move(key), width);
   return width;
 }
