@@ -19,7 +19,7 @@ export function arcOf([x1, y1, x2, y2, x3, y3, x4, y4]) {
   return { cx, cy, ex: Math.max(0, rx - 0.5), ey: Math.max(0, ry - 0.5), start, stop };
 }
 
-// A picture's steps, read in one piece: { steps: numbers, texts: UTF-8 bytes }.
+// The text of the text step at 'at', from the plan's UTF-8 bytes ({ steps: numbers, texts: bytes }).
 export function textOf(plan, at) {
   const start = plan.steps[at + 5], length = plan.steps[at + 6];
   return decodeText(plan.texts.subarray(start, start + length));
