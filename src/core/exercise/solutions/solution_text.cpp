@@ -1,12 +1,12 @@
 #include "exercise/solutions/solution_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
 
 #include "numbers/decimal_text.h"
+#include "numbers/exact_decimal.h"
 #include "numbers/real.h"
 #include "numbers/rounded_text.h"
 
@@ -43,11 +43,19 @@ std::string approxText(Real value, int digits) {
   const auto v = static_cast<double>(value);
   const int exponent = static_cast<int>(floor(log10(fabs(v))));
   const int decimals = std::max(0, digits - 1 - exponent);
-  char buffer[400];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals).ptr;
-  std::string text(buffer, end);
-  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  // Exact digits with ties to even, the same on every machine; to_chars with a precision would
+  // bring 110 KB of tables into the page's module.
+  const DecimalDigits exact = exactDigits(v);
+  const DecimalDigits d = roundDigits(exact, exact.exponent + 1 + decimals);
+  const auto digitAt = [&d](int power) {
+    const int i = d.exponent - power;
+    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)]
+                                                           : '0';
+  };
+  std::string text = v < 0 ? "-" : "";
+  for (int power = std::max(d.exponent, 0); power >= 0; --power) text += digitAt(power);
+  if (decimals > 0) text += ',';
+  for (int power = -1; power >= -decimals; --power) text += digitAt(power);
   if (text.find_first_not_of("-0,") == std::string::npos) text = "0";
   return text;
 }
