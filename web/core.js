@@ -42,30 +42,16 @@ function measurer() {
     }
     return m;
   };
-  // The desktop's font engine adds up each glyph's advance cut to 1/64 pixel; added up the same
-  // way, a text is exactly as wide here, and lines break after the same words. The advance is
-  // read at the large size too and scaled: Firefox gives widths only to 1/60 pixel, which cut to
-  // 1/64 would make every fourth advance differ.
-  const glyphs = new Map();
+  // A character's advance, asked for at a large size, where both engines give it finely enough;
+  // the module keeps it, scales it and adds a text up (src/web/web_fonts.cpp).
   const glyphAdvance = (family, pixels, character) => {
-    const key = `${family}|${character}`;
-    let large = glyphs.get(key);
-    if (large === undefined) {
-      setFont(family, LARGE);
-      large = ctx.measureText(character).width;
-      glyphs.set(key, large);
-    }
-    return Math.floor((large / LARGE) * pixels * 64) / 64;
+    setFont(family, pixels);
+    return ctx.measureText(String.fromCodePoint(character)).width;
   };
   return {
     ascent: (family, pixels) => fontMetrics(family, pixels).ascent,
     descent: (family, pixels) => fontMetrics(family, pixels).descent,
-    // The module keeps the widths of the texts that come again (src/web/web_fonts.cpp).
-    advance: (family, pixels, text) => {
-      let width = 0;
-      for (const character of text) width += glyphAdvance(family, pixels, character);
-      return width;
-    },
+    glyphAdvance,
   };
 }
 
@@ -80,7 +66,7 @@ export async function loadCore(url) {
     tarvenkolm: {
       font_ascent: (family, pixels) => measure.ascent(family, pixels),
       font_descent: (family, pixels) => measure.descent(family, pixels),
-      text_advance: (family, pixels, ptr, len) => measure.advance(family, pixels, textAt(ptr, len)),
+      glyph_advance: (family, pixels, character) => measure.glyphAdvance(family, pixels, character),
       ...progressImports(() => memory),
     },
     wasi_snapshot_preview1: new Proxy({}, { get: () => () => ENOSYS }),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -17,8 +18,9 @@ __attribute__((import_module("tarvenkolm"), import_name("font_ascent"))) double 
     int family, int pixels);
 __attribute__((import_module("tarvenkolm"), import_name("font_descent"))) double jsFontDescent(
     int family, int pixels);
-__attribute__((import_module("tarvenkolm"), import_name("text_advance"))) double jsTextAdvance(
-    int family, int pixels, const char* text, int length);
+// A character's advance at a pixel size.
+__attribute__((import_module("tarvenkolm"), import_name("glyph_advance"))) double jsGlyphAdvance(
+    int family, int pixels, std::uint32_t character);
 }
 
 namespace {
@@ -32,6 +34,33 @@ FontExtent extentOf(WebFamily family, int pixels) {
                           jsFontDescent(static_cast<int>(family), pixels)};
   cache.emplace(key, extent);
   return extent;
+}
+
+// Advances are asked for at a size where both engines give them finely enough.
+constexpr int kLargePixels = 4096;
+
+// Asked once per character and family: a font has a few hundred, and a text is added up in the
+// module without a call out of it.
+double largeAdvance(WebFamily family, char32_t character) {
+  static std::unordered_map<char32_t, double> advances[2];
+  auto& known = advances[static_cast<int>(family)];
+  if (auto found = known.find(character); found != known.end()) return found->second;
+  const double advance = jsGlyphAdvance(static_cast<int>(family), kLargePixels, character);
+  known.emplace(character, advance);
+  return advance;
+}
+
+// The next character of UTF-8 text; a byte that starts no character stands for U+FFFD.
+char32_t nextCharacter(const std::string& text, std::size_t& i) {
+  const auto byte = static_cast<unsigned char>(text[i++]);
+  const int more = byte < 0x80 ? 0 : byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : -1;
+  if (more < 0) return U'\uFFFD';
+  char32_t c = more == 0 ? byte : byte & (0x3F >> more);
+  for (int k = 0; k < more; ++k) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return U'\uFFFD';
+    c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return c;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -67,20 +96,19 @@ int webTextWidth(WebFamily family, int pixels, const std::string& text) {
 }
 
 int shownTextWidth(WebFamily family, int pixels, const std::string& shown) {
-  if (shown.empty()) return 0;
-  // The same texts come with every exercise (labels, units, the axes' numbers), each measured
-  // for the layout and again for its cell; asking the page means a call out of the module. Kept
-  // small and emptied when full: an exercise brings a few dozen texts, and the page's memory
-  // must not grow with the number of exercises.
-  static std::unordered_map<std::string, int> widths;
-  std::string key = std::to_string(static_cast<int>(family) * 100000 + pixels);
-  key += '|';
-  key += shown;
-  if (auto found = widths.find(key); found != widths.end()) return found->second;
-  const int width = static_cast<int>(std::lround(jsTextAdvance(
-      static_cast<int>(family), pixels, shown.data(), static_cast<int>(shown.size()))));
-  if (widths.size() >= 512) widths.clear();
-  widths.emplace(std::move(key), width);
+  return static_cast<int>(std::lround(webTextAdvance(family, pixels, shown)));
+}
+
+double webTextAdvance(WebFamily family, int pixels, const std::string& shown) {
+  // The desktop's font engine adds up each glyph's advance cut to 1/64 pixel; added up the same
+  // way, a text is exactly as wide here, and lines break after the same words. Read at the large
+  // size and scaled: Firefox gives widths only to 1/60 pixel, which cut to 1/64 would make every
+  // fourth advance differ.
+  double width = 0;
+  for (std::size_t i = 0; i < shown.size();) {
+    const double large = largeAdvance(family, nextCharacter(shown, i));
+    width += std::floor(large / double{kLargePixels} * pixels * 64) / 64;
+  }
   return width;
 }
 

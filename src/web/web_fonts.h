@@ -26,3 +26,5 @@ int webTextWidth(WebFamily family, int pixels, const std::string& text);
 std::string shownText(WebFamily family, const std::string& text);
 // The same width for a text already as the font shows it.
 int shownTextWidth(WebFamily family, int pixels, const std::string& shown);
+// Its advance to 1/64 pixel, not yet rounded.
+double webTextAdvance(WebFamily family, int pixels, const std::string& shown);

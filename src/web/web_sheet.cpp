@@ -17,8 +17,6 @@
 extern "C" {
 __attribute__((import_module("tarvenkolm"), import_name("font_ascent"))) double jsFontAscent(
     int family, int pixels);
-__attribute__((import_module("tarvenkolm"), import_name("text_advance"))) double jsTextAdvance(
-    int family, int pixels, const char* text, int length);
 }
 
 namespace {
@@ -49,8 +47,7 @@ class WebPageMetrics : public worksheet::PageMetrics {
     return jsFontAscent(static_cast<int>(webFamily(font.name)), font.pixelSize);
   }
   double advance(const worksheet::PageFont& font, const std::string& text) override {
-    return jsTextAdvance(static_cast<int>(webFamily(font.name)), font.pixelSize, text.data(),
-                         static_cast<int>(text.size()));
+    return webTextAdvance(webFamily(font.name), font.pixelSize, text);
   }
 };
 
