@@ -17,6 +17,7 @@ const recent = { chrome: 90, firefox: 90, safari: 15, safari_ios: 15 };
 const features = [
   // Scripts and the module
   ['html.elements.script.type.module', 'app.js and its modules', 'needed'],
+  ['html.elements.script.async', 'boot.js starting the module\'s compilation before the styles are in', 'extra'],
   ['javascript.statements.import', 'imports between the modules (bundled into one file for the site)', 'needed'],
   ['javascript.operators.import', 'the QR code library loaded when the link dialog opens', 'needed'],
   ['javascript.statements.const', 'everywhere', 'needed'],
@@ -29,7 +30,7 @@ const features = [
   ['javascript.statements.async_function', 'loading, link dialog, service worker', 'needed'],
   ['javascript.operators.await', 'loading, link dialog, service worker', 'needed'],
   ['javascript.statements.try_catch.optional_catch_binding', '`catch {` around storage and clipboard', 'needed'],
-  ['javascript.operators.nullish_coalescing_assignment', '`qrcode ??=` in sheet.js', 'needed'],
+  ['javascript.operators.nullish_coalescing_assignment', '`??=` in sheet.js and core.js', 'needed'],
   ['javascript.builtins.Proxy', 'the WASI imports answered as failed', 'needed'],
   ['javascript.builtins.WeakMap', 'box places, fonts per context', 'needed'],
   ['javascript.builtins.Array.from', 'numbers from the module\'s memory', 'needed'],
@@ -41,7 +42,8 @@ const features = [
   // WebAssembly (the module is plain WebAssembly 1.0: no import or export of globals, no later
   // instructions)
   ['webassembly.api', 'the core', 'needed'],
-  ['webassembly.api.instantiateStreaming_static', 'compiling the core while it downloads', 'needed'],
+  ['webassembly.api.compileStreaming_static', 'compiling the core while it downloads', 'needed'],
+  ['webassembly.api.instantiate_static', 'the compiled core with the page\'s imports', 'needed'],
   ['webassembly.api.Memory.buffer', 'texts and paint steps in the module\'s memory', 'needed'],
   ['http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval',
    'the page\'s CSP allows WebAssembly only through it (a browser with CSP but without it refuses the module)',

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/style.css web/manifest.webmanifest "$site/"
+cp web/index.html web/boot.js web/style.css web/manifest.webmanifest "$site/"
 (cd web && npm ci --no-audit --no-fund --silent)
 # The page's modules as one: a browser fetches only a few files at once from one server, and a
 # chain of imports waits for each link in turn.

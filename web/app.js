@@ -443,7 +443,7 @@ function watchRatio() {
 async function main() {
   $('reload').addEventListener('click', () => location.reload());
   try {
-    // The module loads meanwhile; it measures text only once an exercise is drawn.
+    // The module compiles meanwhile (boot.js); it measures text only once an exercise is drawn.
     [core] = await Promise.all([loadCore('tarvenkolm.wasm'),
                                 document.fonts.load('16px "Tarvenkolm Sans"'),
                                 document.fonts.load('16px "Tarvenkolm Symbol"', 'αβ⌠')]);

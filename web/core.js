@@ -71,9 +71,12 @@ export async function loadCore(url) {
     },
     wasi_snapshot_preview1: new Proxy({}, { get: () => () => ENOSYS }),
   };
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  const { instance } = await WebAssembly.instantiateStreaming(response, imports);
+  // Usually boot.js has started the compilation already; if it arrived late, it starts here.
+  window.tarvenkolmModule ??= fetch(url).then((response) => {
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    return WebAssembly.compileStreaming(response);
+  });
+  const instance = await WebAssembly.instantiate(await window.tarvenkolmModule, imports);
   const x = instance.exports;
   memory = x.memory;
   x._initialize();
