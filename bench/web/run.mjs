@@ -259,7 +259,7 @@ async function firefoxHeap(browser) {
   if (result.type !== 'success') throw new Error(`firefox: no memory reports (${JSON.stringify(result)})`);
   const rows = JSON.parse(result.result.value);
   const sum = (pick) => rows.filter(([path]) => pick(path)).reduce((total, [, amount]) => total + amount, 0);
-  const module = (path) => /class\(WebAssembly\.Instance\)/.test(path);
+  const module = (path) => /class\(WebAssembly\.(Instance|Module)\)/.test(path);
   const heap = sum((path) => /\/js-(zone|realm)\(/.test(path) && !module(path) &&
                              !/unused-gc-things|elements\/wasm$/.test(path));
   if (heap === 0) throw new Error('firefox: the page is not in the memory reports');
