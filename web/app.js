@@ -21,7 +21,6 @@ let afterFirstCheck = () => {};
 
 function fail(text) {
   $('app').hidden = true;
-  $('app').classList.remove('preparing');
   $('failure-text').textContent = text;
   $('failure').hidden = false;
   $('reload').focus();
@@ -59,6 +58,8 @@ function drawPicture(canvas, picture, size) {
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
+    canvas.style.width = `${size.width * state.scale}px`;
+    canvas.style.height = `${size.height * state.scale}px`;
     shown.delete(canvas);
   }
   const plan = core.picturePlan(picture);
@@ -82,7 +83,7 @@ function drawPictures() {
 
 // The exercise area keeps the core's fixed layout and scales as a whole: side by side where it
 // fits, the graph below the exercise on a narrow screen.
-function fit() {
+function layout() {
   const width = document.documentElement.clientWidth - 16;
   const sideBySide = EXERCISE.width + GAP + GRAPH.width;
   state.stacked = width < sideBySide * 0.8;
@@ -90,14 +91,6 @@ function fit() {
   state.scale = Math.min(2, Math.max(0.3, width / needed));
   $('pictures').classList.toggle('stacked', state.stacked);
   document.documentElement.style.setProperty('--scale', state.scale);
-  for (const [id, size] of [['exercise', EXERCISE], ['graph', GRAPH]]) {
-    setStyle($(id), 'width', `${size.width * state.scale}px`);
-    setStyle($(id), 'height', `${size.height * state.scale}px`);
-  }
-}
-
-function layout() {
-  fit();
   drawPictures();
   placeBoxes();
 }
@@ -449,10 +442,6 @@ function watchRatio() {
 
 async function main() {
   $('reload').addEventListener('click', () => location.reload());
-  // While the module compiles, the page is laid out unseen: a layout less once the core is there.
-  $('app').classList.add('preparing');
-  fit();
-  void $('app').offsetHeight;
   try {
     // The module compiles meanwhile (boot.js); it measures text only once an exercise is drawn.
     [core] = await Promise.all([loadCore('tarvenkolm.wasm'),
@@ -471,7 +460,6 @@ async function main() {
   restoreTypes();
   afterFirstCheck = setUpProgress(core, $, guarded);
   $('app').hidden = false;
-  $('app').classList.remove('preparing');
   followAddress();
   showSession();
   layout();
