@@ -41,10 +41,14 @@ console.log(`| everything | | ${total} (${(total / 1024).toFixed(1)} KiB) |\n`);
 // ask again: the requests counted per run show that every run starts cold. Cross-origin isolated,
 // both engines give finer timers (5 µs in chromium, 20 µs in Firefox instead of 100 µs and 1 ms).
 // The service worker is refused while measuring, as it would fetch the whole site meanwhile.
-const served = { counts: new Map(), worker: false };
+// Only the engine being measured is counted: a service worker of the other one may still be
+// filling its cache after its page was closed.
+const served = { counts: new Map(), worker: false, engine: null };
+const agents = { chromium: 'Chrome/', firefox: 'Firefox/' };
 const server = createServer(async (request, response) => {
   const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  served.counts.set(path, (served.counts.get(path) ?? 0) + 1);
+  if (request.headers['user-agent']?.includes(agents[served.engine]))
+    served.counts.set(path, (served.counts.get(path) ?? 0) + 1);
   const root = path === '/reference.html' || path === '/reference.js' ? here : site;
   const file = normalize(join(root, path === '/' ? 'index.html' : path));
   if (!file.startsWith(resolve(root) + sep) || (path === '/sw.js' && !served.worker)) {
@@ -97,6 +101,7 @@ async function openTrainer(page) {
 const pageFiles = {};
 const cold = {};
 for (const engine of engines) {
+  served.engine = engine;
   served.counts.clear();
   const learn = await fresh(engine);
   await openTrainer(learn.page);
@@ -162,6 +167,7 @@ for (let i = 0; i < RUNS; ++i) {
     // Every other round the comparison page first, so neither always follows the other.
     const order = i % 2 ? ['bare', 'trainer'] : ['trainer', 'bare'];
     for (const which of order) {
+      served.engine = engine;
       served.counts.clear();
       if (which === 'bare') {
         times[engine].bare.push(await reference(engine));
@@ -205,6 +211,13 @@ for (const engine of engines) {
   perKind[engine] = await page.evaluate(() => {
     const kinds = {};
     const core = window.tarvenkolm.core;
+    // Every type once untimed first: the engines compile their faster code for a function only
+    // after its first calls, and the types timed first would otherwise pay for it alone.
+    core.start([3, 0]);
+    for (let tag = 1; tag <= 7; ++tag) {
+      for (let t = 1; t <= 7; ++t) core.setTypeTicked(t, t === tag);
+      for (let n = 0; n < 100; ++n) window.tarvenkolm.next();
+    }
     // One seed for both engines: the same exercises in each.
     core.start([7, 0]);
     for (let tag = 1; tag <= 7; ++tag) {
