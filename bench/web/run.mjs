@@ -211,8 +211,8 @@ for (const engine of engines) {
   perKind[engine] = await page.evaluate(() => {
     const kinds = {};
     const core = window.tarvenkolm.core;
-    // Every type 100 times untimed first: the engines compile their faster code for a function only
-    // after its first calls, and the types timed first would otherwise pay for it alone.
+    // Every type 100 times untimed first: the engines compile their faster code for a function
+    // only after its first calls, and the types timed first would otherwise pay for it alone.
     core.start([3, 0]);
     for (let tag = 1; tag <= 7; ++tag) {
       for (let t = 1; t <= 7; ++t) core.setTypeTicked(t, t === tag);
