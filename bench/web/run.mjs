@@ -1,9 +1,10 @@
 // The page's figures: node bench/web/run.mjs [SITE_DIR] [ENGINES]
 // ENGINES is chromium, firefox or both (the default), comma-separated; every figure is taken in
 // each engine side by side. Sizes with gzip; time to the first exercise against a static page
-// with the same fonts and one canvas in the same engine (cold cache, localhost, the runs of both
-// pages and engines interleaved); generate and draw per kind at ratio 2; the page's memory after
-// 1,000 exercises. RUNS=N takes N cold loads of each page instead of 15.
+// with the same fonts and one canvas in the same engine, and against that page once more with
+// the module compiled and instantiated first (cold cache, localhost, the runs of all pages and
+// engines interleaved); generate and draw per kind at ratio 2; the page's memory after 1,000
+// exercises. RUNS=N takes N cold loads of each page instead of 15.
 import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -49,7 +50,7 @@ const server = createServer(async (request, response) => {
   const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
   if (request.headers['user-agent']?.includes(agents[served.engine]))
     served.counts.set(path, (served.counts.get(path) ?? 0) + 1);
-  const root = path === '/reference.html' || path === '/reference.js' ? here : site;
+  const root = /^\/reference(-module)?\.(html|js)$/.test(path) ? here : site;
   const file = normalize(join(root, path === '/' ? 'index.html' : path));
   if (!file.startsWith(resolve(root) + sep) || (path === '/sw.js' && !served.worker)) {
     response.writeHead(404).end();
@@ -152,25 +153,28 @@ async function firstExercise(engine) {
   if (!focused) throw new Error(`${engine}: no box ready`);
   return t;
 }
-async function reference(engine) {
+async function reference(engine, name) {
   const { context, page } = await fresh(engine);
-  await page.goto(`${url}reference.html`);
+  await page.goto(`${url}${name}.html`);
   await page.waitForSelector('#box:focus');
   const t = await page.evaluate(() => window.firstDrawn);
   await context.close();
   return t;
 }
 const RUNS = Number(process.env.RUNS ?? 15);
-const times = Object.fromEntries(engines.map((e) => [e, { trainer: [], next: [], bare: [], files: [] }]));
+const comparisons = { bare: 'reference', module: 'reference-module' };
+const times = Object.fromEntries(engines.map((e) =>
+  [e, { trainer: [], next: [], bare: [], module: [], files: [] }]));
+const pages = ['trainer', 'bare', 'module'];
 for (let i = 0; i < RUNS; ++i) {
   for (const engine of engines) {
-    // Every other round the comparison page first, so neither always follows the other.
-    const order = i % 2 ? ['bare', 'trainer'] : ['trainer', 'bare'];
+    // Each round starts with another of the three pages, in turn.
+    const order = pages.map((_, k) => pages[(i + k) % pages.length]);
     for (const which of order) {
       served.engine = engine;
       served.counts.clear();
-      if (which === 'bare') {
-        times[engine].bare.push(await reference(engine));
+      if (comparisons[which]) {
+        times[engine][which].push(await reference(engine, comparisons[which]));
         continue;
       }
       const t = await firstExercise(engine);
@@ -191,6 +195,10 @@ console.log(row(['the page, fastest–slowest', ...columns((e) =>
   `${ms(Math.min(...times[e].trainer))}–${ms(Math.max(...times[e].trainer))}`)]));
 console.log(row(['runs that fetched all files of a first visit', ...columns((e) =>
   `${times[e].files.filter((all) => all).length} of ${RUNS}`)]));
+console.log(row(['comparison page, the module compiled and instantiated first', ...columns((e) =>
+  ms(median(times[e].module)))]));
+console.log(row(['its ratio to the comparison page', ...columns((e) =>
+  (median(times[e].module) / median(times[e].bare)).toFixed(2))]));
 console.log('');
 
 // --- Generate and draw per kind at ratio 2 -------------------------------------------------------
