@@ -165,13 +165,13 @@ const RUNS = Number(process.env.RUNS ?? 15);
 const comparisons = { bare: 'reference', module: 'reference-module' };
 const times = Object.fromEntries(engines.map((e) =>
   [e, { trainer: [], next: [], bare: [], module: [], files: [] }]));
-const pages = ['trainer', 'bare', 'module'];
+const pages = ['trainer', ...Object.keys(comparisons)];
 for (let i = 0; i < RUNS; ++i) {
   for (const engine of engines) {
-    // Each round starts with another of the three pages, in turn.
+    served.engine = engine;
+    // Each round starts with another of the pages, in turn.
     const order = pages.map((_, k) => pages[(i + k) % pages.length]);
     for (const which of order) {
-      served.engine = engine;
       served.counts.clear();
       if (comparisons[which]) {
         times[engine][which].push(await reference(engine, comparisons[which]));
